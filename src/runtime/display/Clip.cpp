@@ -68,7 +68,7 @@ void perform(Clip& clip, const FrameAction& action) {
 
 ClipSource::ClipSource(const std::string& libraryName) : blueprint(&stage().library().blueprint(libraryName)) {}
 
-Clip::Clip() : blueprint(&emptyClip()) {}
+ClipSource::ClipSource() : blueprint(&emptyClip()) {}
 
 Clip::Clip(ClipSource source) : blueprint(source.blueprint) {
     if (source.plain) {

@@ -18,6 +18,8 @@ struct FrameLabel {
 /// What a clip is made from: a name in the library, or a plain clip of a layout that a class takes over.
 class ClipSource {
 public:
+    /// An empty clip of one frame.
+    ClipSource();
     ClipSource(const char* libraryName) : ClipSource(std::string(libraryName)) {}
     ClipSource(const std::string& libraryName);
 
@@ -33,9 +35,7 @@ private:
 /// Frames count from 1.
 class Clip : public Container {
 public:
-    /// An empty clip of one frame.
-    Clip();
-    explicit Clip(ClipSource source);
+    explicit Clip(ClipSource source = {});
 
     /// Raised by the frame action "call NAME ARGUMENT" of this clip or of one inside it.
     Signal<const std::string&, const std::string&> onHook;

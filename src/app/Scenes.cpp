@@ -1,0 +1,62 @@
+#include "app/Scenes.h"
+
+#include "app/StartScene.h"
+#include "app/TitleScene.h"
+#include "frame/SceneController.h"
+
+// #include GameScene
+
+// #include ScoutScene
+
+// #include HensaiScene
+
+// #include ListScene
+
+// #include MapScene
+
+// #include SendenScene
+
+// #include StandbyScene
+
+// #include MovieScene
+
+namespace vumo {
+
+namespace {
+
+/// Stands in for a scene that is not built yet.
+class EmptyScene : public IFScene {
+    void _start() override {}
+    void play_loop() override {}
+    void _remove() override {}
+};
+
+template <class Scene>
+std::shared_ptr<IFScene> build() {
+    return std::make_shared<Scene>();
+}
+
+} // namespace
+
+void registerScenes(SceneController& scenes) {
+    scenes.registScence(SceneId::StartScene, build<StartScene>);
+    scenes.registScence(SceneId::TitleScene, build<TitleScene>);
+
+    scenes.registScence(SceneId::GameScene, build<EmptyScene>);
+
+    scenes.registScence(SceneId::ScoutScene, build<EmptyScene>);
+
+    scenes.registScence(SceneId::HensaiScene, build<EmptyScene>);
+
+    scenes.registScence(SceneId::ListScene, build<EmptyScene>);
+
+    scenes.registScence(SceneId::MapScene, build<EmptyScene>);
+
+    scenes.registScence(SceneId::SendenScene, build<EmptyScene>);
+
+    scenes.registScence(SceneId::StandbyScene, build<EmptyScene>);
+
+    scenes.registScence(SceneId::MovieScene, build<EmptyScene>);
+}
+
+} // namespace vumo
