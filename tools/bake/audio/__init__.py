@@ -1,0 +1,1 @@
+"""Renders music from scores and effects from recipes."""
