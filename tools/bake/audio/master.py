@@ -48,10 +48,10 @@ class Sound:
 
 @contextmanager
 def blame(source, line=None):
-    """Reports a ValueError as a fault of that place in the source."""
+    """Reports a bad value as a fault of that place in the source."""
     try:
         yield
-    except ValueError as fault:
+    except (ValueError, ZeroDivisionError) as fault:
         raise BakeError(source, str(fault), line) from None
 
 

@@ -11,7 +11,13 @@ from .notation import Voice, key_signature
 # Multiples of the pitch at which a struck body rings.
 BODIES = {"metal": (1, 1.51, 2.32, 2.76, 4.07, 5.4), "bell": (1, 1.004, 2.71, 5.1), "wood": (1, 2.57, 4.2)}
 WAVES = ("sine", "saw", "square", "noise", *BODIES)
-FORMANTS = {"a": (800, 1250, 2700), "i": (300, 2300, 3000), "u": (350, 1200, 2400), "e": (500, 1900, 2600), "o": (480, 820, 2600)}
+FORMANTS = {
+    "a": (800, 1250, 2700),
+    "i": (300, 2300, 3000),
+    "u": (350, 1200, 2400),
+    "e": (500, 1900, 2600),
+    "o": (480, 820, 2600),
+}
 # How many numbers each option takes; None is a curve through any number of points.
 # fmt: off
 NUMBER_OPTIONS = {

@@ -1,5 +1,6 @@
 """Records single notes from the sound font, so that they can be balanced, bent and mixed as plain signals."""
 
+import os
 import struct
 import tempfile
 from pathlib import Path
@@ -93,7 +94,8 @@ def record(source, notes):
         midi.write_bytes(midi_file(events))
         settings = ["-o", "synth.dynamic-sample-loading=1", "-o", "synth.lock-memory=0", "-R", 0, "-C", 0, "-z", 4096]
         output = ["-r", dsp.RATE, "-T", "raw", "-O", "float", "-F", raw]
-        run_tool(source, ["fluidsynth", "-niq", "-f", "/dev/null", *settings, *output, SOUND_FONT, midi])
+        command = ["fluidsynth", "-niq", "-f", os.devnull, *settings, *output, SOUND_FONT, midi]
+        run_tool(source, command, env=os.environ | {"OMP_NUM_THREADS": "1"})  # The other cores bake other sounds.
         tape = np.memmap(raw, np.float32, "r").reshape(-1, 2)
         takes = {note: np.asarray(tape[span, 0] + tape[span, 1]) for note, span in spans.items()}
     for note, take in takes.items():
