@@ -12,6 +12,13 @@ from jobs import BakeError, run_tool
 from . import dsp
 
 SOUND_FONT = Path("/usr/share/sounds/sf3/MuseScore_General_Lite.sf3")
+# Any reset of the synthesiser would decode the piano and the drum kit, which takes a second.
+SETUP = f"""set synth.dynamic-sample-loading 1
+set synth.lock-memory 0
+set synth.default-soundfont ""
+set player.reset-synth 0
+load {SOUND_FONT} 0
+"""
 RELEASE_MS = 900
 GAP_MS = 50
 VELOCITY = 100
@@ -90,11 +97,11 @@ def record(source, notes):
         raise BakeError(source, f"{SOUND_FONT} is not installed")
     events, spans = schedule(set(notes))
     with tempfile.TemporaryDirectory() as scratch:
-        midi, raw = Path(scratch) / "notes.mid", Path(scratch) / "notes.raw"
+        midi, raw, setup = (Path(scratch) / name for name in ("notes.mid", "notes.raw", "setup"))
         midi.write_bytes(midi_file(events))
-        settings = ["-o", "synth.dynamic-sample-loading=1", "-o", "synth.lock-memory=0", "-R", 0, "-C", 0, "-z", 4096]
+        setup.write_text(SETUP)
         output = ["-r", dsp.RATE, "-T", "raw", "-O", "float", "-F", raw]
-        command = ["fluidsynth", "-niq", "-f", os.devnull, *settings, *output, SOUND_FONT, midi]
+        command = ["fluidsynth", "-niq", "-f", setup, "-R", 0, "-C", 0, "-z", 4096, *output, midi]
         run_tool(source, command, env=os.environ | {"OMP_NUM_THREADS": "1"})  # The other cores bake other sounds.
         tape = np.memmap(raw, np.float32, "r").reshape(-1, 2)
         takes = {note: np.asarray(tape[span, 0] + tape[span, 1]) for note, span in spans.items()}
