@@ -4,7 +4,7 @@
 #include "app/TitleScene.h"
 #include "frame/SceneController.h"
 
-// #include GameScene
+#include "day/GameScene.h"
 
 // #include ScoutScene
 
@@ -42,7 +42,7 @@ void registerScenes(SceneController& scenes) {
     scenes.registScence(SceneId::StartScene, build<StartScene>);
     scenes.registScence(SceneId::TitleScene, build<TitleScene>);
 
-    scenes.registScence(SceneId::GameScene, build<EmptyScene>);
+    scenes.registScence(SceneId::GameScene, build<GameScene>);
 
     scenes.registScence(SceneId::ScoutScene, build<EmptyScene>);
 
