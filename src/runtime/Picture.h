@@ -46,6 +46,8 @@ public:
 
     /// A copy of the pixels. For a library picture this decodes its file, which any thread may do.
     Pixels readPixels() const;
+    /// Another picture of the same file, without this one's texture.
+    std::shared_ptr<Picture> twin() const { return std::make_shared<Picture>(file); }
     /// A copy that can be drawn into.
     std::shared_ptr<Picture> clone() const;
     /// The pixels of a picture that is not the library's, to look at or to change.

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "runtime/Geometry.h"
+#include "runtime/Pixels.h"
+#include "runtime/ports/Typesetter.h"
+
+#include <array>
+#include <unordered_map>
+
+struct _TTF_Font;
+
+namespace vumo {
+
+/// Text as the fonts have set it: each glyph with the place of its pen on the baseline.
+struct GlyphLayout : TextLayout {
+    struct Glyph {
+        char32_t character;
+        Font font;
+        double size;
+        Color color;
+        Point pen;
+    };
+
+    std::vector<Glyph> glyphs;
+    TextStyle style;
+};
+
+/// The game's four typefaces. A character that one of them lacks is taken from another.
+class Fonts : public Typesetter {
+public:
+    /// A glyph's ink, white on nothing, and where its corner lies from the pen, in pixels.
+    struct Raster {
+        Pixels ink;
+        Point corner;
+    };
+
+    explicit Fonts(const std::string& directory);
+    ~Fonts() override;
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    std::shared_ptr<const TextLayout> layout(const std::vector<TextRun>& runs, const TextStyle& style,
+                                             double wrapWidth) override;
+    bool hasGlyph(char32_t character) const;
+    Raster rasterise(Font font, char32_t character, int pixelSize, int outlinePixels);
+
+private:
+    struct Measure {
+        Font font;
+        /// As a fraction of the size.
+        double advance;
+    };
+
+    const Measure& measure(Font wanted, char32_t character);
+    _TTF_Font* face(Font font, int pixelSize, int outlinePixels);
+
+    std::array<_TTF_Font*, 4> faces{};
+    std::array<int, 4> sizes{};
+    std::array<std::unordered_map<char32_t, Measure>, 4> measures;
+};
+
+} // namespace vumo

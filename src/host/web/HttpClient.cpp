@@ -1,0 +1,109 @@
+#include "host/web/HttpClient.h"
+
+#include <algorithm>
+#include <curl/curl.h>
+#include <utility>
+
+namespace vumo {
+
+namespace {
+
+constexpr std::size_t LARGEST_BODY = 1 << 20;
+constexpr long TIMEOUT_MS = 15000;
+constexpr long MOST_REDIRECTS = 5;
+
+} // namespace
+
+class HttpClient::Transfer : public WebRequest {
+public:
+    Transfer(HttpClient& owner, const std::string& url, Answer answer) : client(owner), onAnswer(std::move(answer)) {
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TIMEOUT_MS);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &append);
+        curl_multi_add_handle(client.multi, easy);
+        client.transfers.push_back(this);
+        ++client.underWay;
+    }
+
+    ~Transfer() override {
+        std::ranges::replace(client.transfers, this, nullptr);
+        release();
+    }
+
+    void finish(CURLcode result) {
+        long status = 0;
+        char* url = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
+        if (result == CURLE_OK && status / 100 == 2)
+            page = {std::move(body), url};
+        release();
+    }
+
+    /// May destroy this transfer.
+    void report() {
+        if (!easy && onAnswer)
+            std::exchange(onAnswer, nullptr)(std::move(page));
+    }
+
+private:
+    static std::size_t append(char* bytes, std::size_t, std::size_t count, void* body) {
+        return static_cast<std::string*>(body)->append(bytes, count).size() <= LARGEST_BODY ? count : 0;
+    }
+
+    void release() {
+        if (!easy)
+            return;
+        curl_multi_remove_handle(client.multi, easy);
+        curl_easy_cleanup(std::exchange(easy, nullptr));
+        --client.underWay;
+    }
+
+    HttpClient& client;
+    Answer onAnswer;
+    CURL* easy = curl_easy_init();
+    std::string body;
+    std::optional<Page> page;
+};
+
+HttpClient::HttpClient() : multi(curl_multi_init()) {}
+
+HttpClient::~HttpClient() {
+    curl_multi_cleanup(multi);
+}
+
+std::unique_ptr<WebRequest> HttpClient::get(const std::string& url, Answer onAnswer) {
+    return std::make_unique<Transfer>(*this, url, std::move(onAnswer));
+}
+
+bool HttpClient::pump() {
+    if (underWay == 0)
+        return false;
+    int left = 0;
+    curl_multi_perform(multi, &left);
+    while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        Transfer* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        transfer->finish(message->data.result);
+    }
+    return underWay > 0;
+}
+
+void HttpClient::deliver() {
+    pump();
+    for (std::size_t i = 0; i < transfers.size(); ++i)
+        if (transfers[i])
+            transfers[i]->report();
+    std::erase(transfers, nullptr);
+}
+
+} // namespace vumo
