@@ -64,18 +64,30 @@ private:
     double operand() {
         if (take("-"))
             return -operand();
-        std::string word;
-        for (; !rest.empty() && (std::isalnum(static_cast<unsigned char>(rest[0])) || rest[0] == '.');
-             rest.remove_prefix(1))
-            word += rest[0];
+        const std::string word = takeWord();
         if (take("(")) {
-            const double argument = sum();
+            const double argument = word == "filled" ? isFilled(takeWord()) : sum();
             if (!take(")"))
                 throw std::invalid_argument("a bracket is not closed");
             return call(word, argument);
         }
         const auto variable = variables.find(word);
         return parseNumber(variable == variables.end() ? word : variable->second);
+    }
+
+    std::string takeWord() {
+        std::string word;
+        for (; !rest.empty() && (std::isalnum(static_cast<unsigned char>(rest[0])) || rest[0] == '.');
+             rest.remove_prefix(1))
+            word += rest[0];
+        return word;
+    }
+
+    bool isFilled(const std::string& name) const {
+        const auto variable = variables.find(name);
+        if (variable == variables.end())
+            throw std::invalid_argument("there is no parameter \"" + name + "\"");
+        return !variable->second.empty();
     }
 
     static double call(const std::string& function, double argument) {
