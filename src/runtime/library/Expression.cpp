@@ -69,7 +69,7 @@ private:
             const double argument = word == "filled" ? isFilled(takeWord()) : sum();
             if (!take(")"))
                 throw std::invalid_argument("a bracket is not closed");
-            return call(word, argument);
+            return word == "filled" ? argument : call(word, argument);
         }
         const auto variable = variables.find(word);
         return parseNumber(variable == variables.end() ? word : variable->second);
