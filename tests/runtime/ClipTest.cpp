@@ -66,7 +66,7 @@ TEST_F(ClipTest, TemplatesTakeParametersSlotsAndLoops) {
         <style name="big" size="40" width="10"/>
         <clip name="Row" frames="3" x="5">
           <params count="2" caption=""/>
-          <repeat count="{count}"><point name="cell{i}" x="{(i - 1) * 30 + 1}"/></repeat>
+          <repeat count="{count}"><point name="cell{i}" x="{(i - 1) * 30 + 1}" y="{7 * filled(caption)}"/></repeat>
           <text name="caption" if="{caption}" style="big" width="200">{caption}<br/>!</text>
           <group name="inside"><slot/></group>
         </clip>
@@ -82,6 +82,8 @@ TEST_F(ClipTest, TemplatesTakeParametersSlotsAndLoops) {
     EXPECT_EQ(clip.child("long").x, 9);
     EXPECT_EQ(clip.child("long").totalFrames(), 3);
     EXPECT_EQ(clip.child<DisplayObject>("long.cell4").x, 91);
+    EXPECT_EQ(clip.child<DisplayObject>("long.cell4").y, 0);
+    EXPECT_EQ(clip.child<DisplayObject>("cell1").y, 7);
     EXPECT_NE(clip.find("long.inside.own"), nullptr);
     EXPECT_NE(clip.find("long.inside.extra"), nullptr);
     EXPECT_EQ(clip.child<TextField>("caption").text(), "やあ\n!");
