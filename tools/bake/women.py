@@ -31,7 +31,7 @@ FILTER_LIPS = ("#FF6F9C", "#E83E78", "#FFFFFF")
 SHOULDERS = {"slim": 0.94, "average": 1.04, "stout": 1.28, "strong": 1.34}
 FILTER_SHOULDERS = 0.8
 
-# The retouching app's presets. The lists' lengths share no factor, so no two women get the same mixture.
+# The retouching app's presets. The lists' lengths share no factor, so the mixture repeats only after sixty women.
 FILTER_EYES = ("doe", "merry", "cat")
 FILTER_IRISES = (
     ("#22B3C3", "#1D4380", "#B5FFF0"),
@@ -315,6 +315,34 @@ class RetouchedPhoto(Photo):
         return sticker + self.use("glitter") + caption
 
 
+class StockPhoto(Photo):
+    """Somebody else altogether, with the picture agency's watermark still on her."""
+
+    LOOK = {
+        "build": "slim",
+        "skin": "ivory",
+        "hair": "wavy",
+        "hair_colour": "#D89858",
+        "outfit": "blazer",
+        "colour": "#F4F8FF",
+        "trim": "#8CC8F0",
+        "accessory": "pearl-earrings",
+        "prop": "rose",
+        "face": "oval",
+        "eyes": "gentle",
+        "brows": "soft",
+        "nose": "tiny",
+        "mouth": "gloss-smile",
+        "marks": "blush",
+        "tilt": "7",
+        "backdrop": "beach",
+        "zoom": "1",
+    }
+
+    def effects(self):
+        return self.use("watermark")
+
+
 def jobs(assets):
     scope = Scope([Sheet(path) for path in sorted((assets / "cast" / "women").glob("*.svg"))])
     source = str(assets / "cast" / "women.csv")
@@ -323,4 +351,4 @@ def jobs(assets):
             for number, kind in enumerate((Photo, RetouchedPhoto), 1):
                 body = kind(scope, look, source, line).svg()
                 yield picture_job(f"WomanReal_{look['picture']}_{number}", scope, body, BOX, source, line, DENSITY)
-    yield picture_job("FakeImage", scope, '<use href="#stranger" x="-180" y="-220"/>', BOX, source, density=DENSITY)
+    yield picture_job("FakeImage", scope, StockPhoto(scope, StockPhoto.LOOK, source, None).svg(), BOX, source, density=DENSITY)
