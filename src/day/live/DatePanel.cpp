@@ -5,6 +5,7 @@
 #include "data/Savedata.h"
 #include "day/GameScene.h"
 #include "day/HeaderMC.h"
+#include "day/StressGauge.h"
 #include "day/claim/Claim_pop.h"
 #include "day/live/LiveMC.h"
 #include "frame/Main.h"
@@ -36,8 +37,9 @@ void writeAmount(const Clip& clip, std::string_view field, double amount) {
 
 DatePanel::DatePanel(GameScene& day, Claim_pop& complaint)
     : tel_icon(day.child("tel_icon")), scene(day), main(Main::getInstance()), claim_pop(complaint),
-      tops(day.child("tops")), liveMC(tops.bind<LiveMC>("liveMC", day, *this)), yell_btn(day.child("yell_btn")),
-      shuMC(day.child("shuMC")), header_start_pos(tops.y - main.pro->displayDifferHeight) {
+      tops(day.child("tops")), liveMC(tops.bind<LiveMC>("liveMC", day, *this)),
+      gaugeMC(fumanMC.bind<StressGauge>("_in.gaugeMC")), yell_btn(day.child("yell_btn")), shuMC(day.child("shuMC")),
+      header_start_pos(tops.y - main.pro->displayDifferHeight) {
     tops.y = header_start_pos;
     yell_btn.y += main.pro->displayDifferHeight;
     liveMC.visible = false;
@@ -197,9 +199,7 @@ void DatePanel::raiseStress(const WomanDataMasta& woman, int plan) {
         stress = std::min(stress, limit - 1);
     main.savedata->setStressPt(woman.getIndex(), stress);
 
-    const double share = static_cast<double>(stress) / limit;
-    fumanMC.child<DisplayObject>("_in.gaugeMC._masker").scaleX = share;
-    fumanMC.child("_in.fuman_icon").gotoAndStop(share <= 0.3 ? "goodFrame" : share <= 0.6 ? "normalFrame" : "badFrame");
+    gaugeMC.show(woman);
     fumanMC.child<Bitmap>("charContainer.bmpContainer.fumanBmp").picture =
         main.bitmapDataMaster->getWomanWalkImage(woman.getSkinNo())[1];
     playOutcome(fumanMC);

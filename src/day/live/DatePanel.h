@@ -12,6 +12,7 @@ class Claim_pop;
 class GameScene;
 class LiveMC;
 class Main;
+class StressGauge;
 
 /// Hosts a date: slides the live broadcast into view, passes on the yells, rings the phone, and turns the outcome into
 /// money or stress.
@@ -63,6 +64,7 @@ private:
     Clip& getsMC = tops.child("getsMC");
     Clip& sp_getsMC = tops.child("sp_getsMC");
     Clip& fumanMC = tops.child("fumanMC");
+    StressGauge& gaugeMC;
     Clip& yell_btn;
     Clip& shuMC;
     std::vector<std::shared_ptr<Clip>> hearts;

@@ -1,24 +1,44 @@
 #pragma once
 
-#include "day/GameScene.h"
-#include "frame/Base_pop.h"
+#include "day/result/Shosai_pop.h"
+#include "frame/dummySprite.h"
 
 namespace vumo {
 
-/// STAND-IN: closes the day at once.
+class GameScene;
+
+/// The day's result sheet: fees, photo costs and what is left of the one after the other.
 class Result_pop : public Base_pop {
 public:
-    Result_pop(ClipSource source, GameScene& day) : Base_pop(source), scene(day) {}
+    Result_pop(ClipSource source, GameScene& day);
 
-    void setDateKekka(const ResultData&) {}
-    void _start() { to_start(); }
-    void play_loop() override {
-        if (startFlg)
-            scene.notifyCloseResult();
-    }
+    void setDateKekka(const ResultData& result) { myResults.push_back(result); }
+    void _start();
+    void play_loop() override;
+    void _remove() override;
 
 private:
+    void sumUp();
+    void onSheetCue(const std::string& cue);
+    void call_ad_rectangle();
+    std::string boast() const;
+    void openWheel();
+    void _end();
+
     GameScene& scene;
+    Clip& _animation = child("_animation");
+    Clip& tw_btn = child("_animation.tw_btn");
+    Clip& shosai_btn = child("_animation.shosai_btn");
+    Clip& standby_btn = child("_animation.standby_btn");
+    Shosai_pop& shosai_pop = bind<Shosai_pop>("shosai_pop");
+    std::shared_ptr<dummySprite> blocker = std::make_shared<dummySprite>();
+
+    std::vector<ResultData> myResults;
+    bool sinsaCheck = false;
+    int success_num = 0;
+    double sumReward = 0;
+    double total_cost = 0;
+    double today_margin = 0;
 };
 
 } // namespace vumo

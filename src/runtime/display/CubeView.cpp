@@ -93,7 +93,7 @@ Vector3 CubeView::toCamera(Vector3 direction) const {
 }
 
 Point CubeView::flatten(Vector3 seen) const {
-    const double scale = box.height / 2 / std::tan(radians(fieldOfView / 2)) / seen.z;
+    const double scale = box.width / 2 / std::tan(radians(fieldOfView / 2)) / seen.z;
     return {box.width / 2 + seen.x * scale, box.height / 2 - seen.y * scale};
 }
 

@@ -1,0 +1,124 @@
+#include "data/ScenerioData.h"
+#include "day/DayTest.h"
+#include "day/live/ActorMC.h"
+
+#include <map>
+
+namespace vumo {
+namespace {
+
+using testing::Contains;
+
+TEST_F(DayTest, EveryFailureScenarioEndsItsDateAtBothSpeeds) {
+    start();
+    std::map<std::string, int> womanByKey;
+    for (int index = 1; index <= Pro::WOMAN_TABLE_NUMS; ++index)
+        womanByKey.emplace(main().pro->getWomanTableData(index).getFailureScenerio(), index);
+    EXPECT_EQ(womanByKey.size(), 11u);
+
+    for (const auto& [key, index] : womanByKey) {
+        for (const bool quick : {false, true}) {
+            SCOPED_TRACE(key + (quick ? ", quick" : ""));
+            openClub();
+            if (quick)
+                tap("skip_btn");
+            beginDate(index, 3, false);
+            luck.always = RiggedRandom::HIGHEST;
+            waitForOutcome();
+            luck.always.reset();
+            EXPECT_TRUE(isShown("tops.liveMC.failureMC"));
+            EXPECT_EQ(savedata().getStressPt(index), 45 * main().pro->getWomanTableData(index).getStressMultipler());
+        }
+    }
+}
+
+TEST_F(DayTest, TheScenarioThatNoWomanUsesEndsToo) {
+    openClub();
+    for (const bool quick : {false, true}) {
+        for (const auto role : {ActorMC::Role::Man, ActorMC::Role::Woman}) {
+            const auto actor = std::make_shared<ActorMC>("ActorMC", role);
+            actor->setData(main().pro->getManTableData(1));
+            actor->_start({actor.get()});
+            actor->isQuickMode = quick;
+            actor->setScenerio({"", "ダミー"}, ActorMC::Act::Failure, {});
+            actor->playScenerio();
+            for (int i = 0; i < 8; ++i)
+                actor->play_loop();
+            EXPECT_EQ(actor->getPlayMotionStatus(), ActorMC::Status::Over);
+        }
+    }
+}
+
+TEST_F(DayTest, TheDiceDecideBetweenMoneyAndStress) {
+    const struct {
+        std::array<int, 3> pips;
+        bool rigged;
+        std::string sum;
+        int fees;
+    } cases[] = {
+        {{3, 3, 4}, false, "１０", 1},
+        {{3, 2, 4}, false, "９", 0},
+        {{2, 2, 2}, false, "ゾロ目勝利", 2},
+        {{1, 6, 5}, true, "ピンゾロ勝利", 2},
+    };
+    for (const auto& [pips, rigged, sum, fees] : cases) {
+        SCOPED_TRACE(sum);
+        openClub();
+        beginDate(1, 3, true);
+        const double before = savedata().money();
+        const std::string fee = text("tops.liveMC.hoshuMC.reward_txt");
+        beginBattle(rigged);
+        stopDice(pips);
+        EXPECT_EQ(text(BATTLE + "kekkaMC.sikiMC._in.sum_txt"), sum);
+        EXPECT_EQ(hangUp(), fees > 0 ? 1 : 2);
+        waitForOutcome();
+        EXPECT_EQ(savedata().getStressPt(1), fees > 0 ? 0 : 45);
+        EXPECT_EQ(MyUtil::yen((savedata().money() - before) / std::max(fees, 1)), fees > 0 ? fee : "0円");
+    }
+}
+
+TEST_F(DayTest, APhoneThatRingsForTenSecondsFailsTheDate) {
+    openClub();
+    beginDate(1, 2, true);
+    const double before = savedata().money();
+    stepUntil([&] { return isShown("tel_icon"); });
+    EXPECT_EQ(stepUntil([&] { return !isShown("tel_icon"); }), 239);
+    waitForOutcome();
+    EXPECT_EQ(savedata().getStressPt(1), 30);
+    EXPECT_EQ(savedata().money(), before);
+}
+
+TEST_F(DayTest, TheCheatDieWinsOnceInFifteenMinutes) {
+    openClub();
+    beginDate(1, 3, true);
+    beginBattle();
+    tap(BATTLE + "ikasama_btn");
+    EXPECT_THAT(text(BATTLE + "ikasama_btn.time_txt"), testing::StartsWith("あと14:"));
+    EXPECT_THAT(events("sound"), Not(Contains("IkasamaSound")));
+
+    game->wait(900'000);
+    step(24);
+    EXPECT_EQ(text(BATTLE + "ikasama_btn.time_txt"), "使用できます");
+    tap(BATTLE + "ikasama_btn");
+    stopDice({2, 3, 4});
+    EXPECT_EQ(text(BATTLE + "kekkaMC.sikiMC._in.sum_txt"), "ピンゾロ勝利");
+    EXPECT_EQ(savedata().getIkasamaRecastSec(), 900);
+}
+
+TEST_F(DayTest, SixYellsInSixFramesAddOnePercent) {
+    openClub();
+    beginDate(1, 3, false);
+    stepUntil([&] { return game->canTap("yell_btn"); });
+    const std::string percent = "tops.liveMC.seikouritsuMC.per_txt";
+    const std::string before = text(percent);
+    for (int frame = 1; frame <= 6; ++frame) {
+        EXPECT_EQ(text(percent), before) << "taps within one frame count once";
+        tap("yell_btn");
+        tap("yell_btn");
+        step(2);
+    }
+    EXPECT_GT(text(percent), before);
+}
+
+} // namespace
+} // namespace vumo

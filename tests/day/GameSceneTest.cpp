@@ -1,0 +1,107 @@
+#include "day/DayTest.h"
+
+namespace vumo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST_F(DayTest, AWholeDayAddsUpAndIsSavedOnlyByTheLastButton) {
+    openClub();
+    main().dayBairitsu = 2;
+    for (int date = 1; date <= GameScene::DAY_OF_NORMA; ++date) {
+        EXPECT_FALSE(isShown("compMC"));
+        beginDate(date, date, false);
+        luck.always = date == 2 ? RiggedRandom::HIGHEST : RiggedRandom::LOWEST;
+        waitForOutcome();
+        luck.always.reset();
+        EXPECT_EQ(clip("tops._hd.normaMC.norma" + std::to_string(date)).currentLabel(), "onFrame");
+    }
+    step();
+    EXPECT_TRUE(isShown("compMC"));
+    stepUntil([&] { return day().clock.minute() != 59; });
+    tap("skip_btn");
+    EXPECT_EQ(day().clock.hour() * 100 + day().clock.minute(), 1859);
+
+    waitAndTap(SHEET + "tw_btn");
+    const std::string margin = MyUtil::yen(savedata().money() - 1000000);
+    EXPECT_EQ(text(SHEET + "totalMC.in_txt"), margin);
+    EXPECT_THAT(events("share"), ElementsAre(HasSubstr("本日の売上げは" + margin + "で2組")));
+    tap(SHEET + "shosai_btn");
+    step(10);
+    EXPECT_TRUE(isShown("result_pop.shosai_pop.gondora2._in._inin.hoshuMC._failure"));
+    EXPECT_FALSE(isShown("result_pop.shosai_pop.gondora4._in._inin.costMC"));
+    tap("result_pop.shosai_pop.back_btn");
+
+    EXPECT_EQ(stored("money"), 1000000);
+    EXPECT_EQ(stored("girlUseCount", 1), 0);
+    waitAndTap(SHEET + "standby_btn");
+    EXPECT_EQ(stored("money"), savedata().money());
+    EXPECT_EQ(stored("days"), 3);
+    EXPECT_EQ(stored("scratchCnt"), 1);
+    EXPECT_EQ(stored("girlUseCount", 1), 1);
+    EXPECT_GT(stored("girlStressArray", 2), 0);
+    EXPECT_EQ(main().dayBairitsu, 1);
+    waitForScene("StandbyScene");
+}
+
+TEST_F(DayTest, AfterTheFifthDateMenTurnBackAndTheLimitBannerComesTwice) {
+    openClub();
+    for (int date = 1; date <= GameScene::DAY_OF_SHOKAI_MAX; ++date) {
+        beginDate(1, 1, false);
+        luck.always = RiggedRandom::LOWEST;
+        waitForOutcome();
+        luck.always.reset();
+    }
+    step();
+    EXPECT_TRUE(isShown("maxxMC"));
+    for (int frame = 0; frame < 300; ++frame, step())
+        ASSERT_FALSE(isShown("shoukai_pop"));
+    EXPECT_FALSE(isShown("maxxMC"));
+    stepUntil([&] { return day().clock.minute() == 59; });
+    const int hour = day().clock.hour();
+    tap("skip_btn");
+    EXPECT_EQ(day().clock.hour(), hour) << "in the last minute of an hour the button does not skip";
+    step();
+    EXPECT_TRUE(isShown("maxxMC"));
+}
+
+TEST_F(DayTest, ARefusedManGoesIntoTheDustBoxAndIsNotCounted) {
+    openClub();
+    waitAndTap("shoukai_pop._animation.touchArea");
+    const std::string time = text("tops._hd.clock_bar.time_txt");
+    step(100);
+    EXPECT_EQ(text("tops._hd.clock_bar.time_txt"), time) << "the clock waits for the introduction";
+    tap("shoukai_pop._animation.deny_btn._in");
+    stepUntil([&] { return !isShown("customer"); });
+    EXPECT_EQ(game->get("customer").x, game->get("dustbox").x);
+    EXPECT_THAT(events("sound"), Contains("FallSound"));
+    EXPECT_EQ(stepUntil([&] { return isShown("customer"); }), 25);
+    EXPECT_EQ(day().nowNorma, 0);
+    pick(1);
+}
+
+TEST_F(DayTest, APlanIsPaidAtOnceAndOnlyWithMoneyThatIsThere) {
+    openClub();
+    pick(1);
+    const double cost = std::stod(text(planButton(2) + ".cost_txt"));
+    ASSERT_GT(cost, 0);
+    tap(MENU + "close_btn");
+    stepUntil([&] { return game->canTap(BOOK + "list1"); });
+
+    savedata().setMoney(cost);
+    tap(BOOK + "list1");
+    step(40);
+    EXPECT_EQ(game->get(planButton(3)).brightness, -0.3);
+    tap(planButton(3));
+    step(40);
+    EXPECT_EQ(savedata().money(), cost);
+    choose(2);
+    EXPECT_EQ(savedata().money(), 0);
+    step(21);
+    EXPECT_EQ(text("tops._hd.moneyMC.val_txt"), "0円");
+}
+
+} // namespace
+} // namespace vumo
