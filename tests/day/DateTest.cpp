@@ -94,7 +94,7 @@ TEST_F(DayTest, TheCheatDieWinsOnceInFifteenMinutes) {
     beginBattle();
     tap(BATTLE + "ikasama_btn");
     EXPECT_THAT(text(BATTLE + "ikasama_btn.time_txt"), testing::StartsWith("あと14:"));
-    EXPECT_THAT(events("sound"), Not(Contains("IkasamaSound")));
+    EXPECT_THAT(events("sound"), testing::Not(Contains("IkasamaSound")));
 
     game->wait(900'000);
     step(24);
