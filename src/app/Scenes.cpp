@@ -8,7 +8,7 @@
 
 // #include ScoutScene
 
-// #include HensaiScene
+#include "progress/chat/HensaiScene.h"
 
 // #include ListScene
 
@@ -46,7 +46,7 @@ void registerScenes(SceneController& scenes) {
 
     scenes.registScence(SceneId::ScoutScene, build<EmptyScene>);
 
-    scenes.registScence(SceneId::HensaiScene, build<EmptyScene>);
+    scenes.registScence(SceneId::HensaiScene, build<HensaiScene>);
 
     scenes.registScence(SceneId::ListScene, build<EmptyScene>);
 
