@@ -18,7 +18,7 @@
 
 // #include StandbyScene
 
-// #include MovieScene
+#include "progress/movie/MovieScene.h"
 
 namespace vumo {
 
@@ -56,7 +56,7 @@ void registerScenes(SceneController& scenes) {
 
     scenes.registScence(SceneId::StandbyScene, build<EmptyScene>);
 
-    scenes.registScence(SceneId::MovieScene, build<EmptyScene>);
+    scenes.registScence(SceneId::MovieScene, build<MovieScene>);
 }
 
 } // namespace vumo
