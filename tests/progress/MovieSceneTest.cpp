@@ -14,7 +14,7 @@ using testing::ElementsAre;
 
 class MovieSceneTest : public GameTest {
 protected:
-    /// Where a movie waited, and the effects that it played, as "FRAME:ID".
+    /// Where a movie waited, and the effects that it played, as "FRAME:CUE".
     struct Viewing {
         std::vector<int> pages;
         std::vector<std::string> effects;
@@ -25,8 +25,9 @@ protected:
 
     /// False when the movie ends instead.
     bool waitForPage() {
-        stepUntil([this] { return !movie().isPlaying(); });
-        if (movie().isAtLastFrame())
+        const auto isOver = [this] { return !game->find("screen.movieMC") || movie().isAtLastFrame(); };
+        stepUntil([&] { return isOver() || !movie().isPlaying(); });
+        if (isOver())
             return false;
         step(2);
         return true;
@@ -67,8 +68,9 @@ TEST_F(MovieSceneTest, TheFirstOpeningIsReadPageByPageAndRecorded) {
                             459, 477, 478, 567, 568, 569, 570, 634, 635, 678, 679, 680, 681));
     EXPECT_THAT(viewing.effects, ElementsAre("57:2", "77:8", "107:14", "139:3", "327:4", "342:9", "369:10", "424:4",
                                              "567:1", "585:4", "604:5", "635:1", "681:7"));
-    EXPECT_THAT(events("sound"), testing::IsSupersetOf({testing::HasSubstr("opbgm"), testing::HasSubstr("e14"),
-                                                        testing::HasSubstr("shachotheme")}));
+    EXPECT_THAT(events("sound"),
+                ElementsAre("E6Sound", "E2Sound", "E8Sound", "E14Sound", "E3Sound", "E4Sound", "E9Sound", "E10Sound",
+                            "E4Sound", "E1Sound", "ShachoThemeSound", "E4Sound", "E5Sound", "E1Sound", "E7Sound"));
     waitForScene("TitleScene");
     EXPECT_EQ(stored("opPlayFlg"), 1);
     EXPECT_NE(stored("edPlayFlg"), 1);
