@@ -6,7 +6,7 @@
 
 #include "day/GameScene.h"
 
-// #include ScoutScene
+#include "scouting/street/ScoutScene.h"
 
 #include "progress/chat/HensaiScene.h"
 
@@ -44,7 +44,7 @@ void registerScenes(SceneController& scenes) {
 
     scenes.registScence(SceneId::GameScene, build<GameScene>);
 
-    scenes.registScence(SceneId::ScoutScene, build<EmptyScene>);
+    scenes.registScence(SceneId::ScoutScene, build<ScoutScene>);
 
     scenes.registScence(SceneId::HensaiScene, build<HensaiScene>);
 
