@@ -53,6 +53,8 @@ public:
     bool addTo(std::span<float> stereo) {
         // A stop fades out over one buffer, which does not click.
         const bool last = stopped;
+        if (!std::exchange(hasBegun, true) && last)
+            return false;
         const float step = 1.f / static_cast<float>(stereo.size() / 2);
         float gain = volume;
         const float fade = last ? gain * step : 0;
@@ -80,6 +82,7 @@ private:
     Stream stream;
     int passesLeft;
     double repeatFromMs;
+    bool hasBegun = false;
 };
 
 class Mixer::Channel : public SoundChannel {

@@ -61,6 +61,20 @@ std::optional<Values> readValues(const std::string& path) {
     return values;
 }
 
+/// A file that cannot be read is moved out of the way of later flushes, since a person may still mend it.
+std::optional<Values> readOrSetAside(const std::string& path) {
+    std::optional<Values> values = readValues(path);
+    if (std::error_code error; !values && std::filesystem::exists(path, error)) {
+        std::string aside = path + ".damaged";
+        while (std::filesystem::exists(aside, error))
+            aside += "~";
+        std::filesystem::rename(path, aside, error);
+        std::cerr << path << " cannot be read" << (error ? ", nor set aside as " : "; it is set aside as ") << aside
+                  << "\n";
+    }
+    return values;
+}
+
 /// A file descriptor that closes itself.
 struct Descriptor {
     int number;
@@ -72,19 +86,9 @@ struct Descriptor {
 class FileStores::File : public Store {
 public:
     File(FileStores& stores, std::string filePath) : owner(stores), path(std::move(filePath)) {
-        std::optional<Values> read = readValues(path);
-        std::error_code error;
-        if (!read && std::filesystem::exists(path, error)) {
-            std::string aside = path + ".damaged";
-            while (std::filesystem::exists(aside, error))
-                aside += "~";
-            std::filesystem::rename(path, aside, error);
-            read = readValues(path + ".good");
-            std::cerr << path << " cannot be read; it is set aside as " << aside
-                      << (read ? ", and the last good one is used\n" : ", and there is no earlier one\n");
-        } else if (!read) {
-            read = readValues(path + ".good");
-        }
+        std::optional<Values> read = readOrSetAside(path);
+        if (!read && (read = readOrSetAside(path + ".good")))
+            std::cerr << path << ".good, the last good file, is used\n";
         values = read.value_or(Values());
     }
 
