@@ -119,6 +119,7 @@ void Scout_pop::play_loop() {
         break;
     case Phase::Closing: _stop(); break;
     }
+    tap_mark.visible = awaitsTap();
 }
 
 void Scout_pop::openCard() {
@@ -168,11 +169,15 @@ void Scout_pop::success_loop() {
     }
 }
 
+bool Scout_pop::awaitsTap() const {
+    return statsFlg == Phase::FirstLine || (statsFlg == Phase::Quiz && sentaku_step == Quiz::LastLine);
+}
+
 void Scout_pop::tapTalkBox() {
     if (statsFlg == Phase::FirstLine) {
         soundMaster.playSE(SoundMaster::SE_SENTAKUSHI);
         statsFlg = Phase::AnswersSliding;
-    } else if (statsFlg == Phase::Quiz && sentaku_step == Quiz::LastLine) {
+    } else if (awaitsTap()) {
         giveVerdict();
     }
 }

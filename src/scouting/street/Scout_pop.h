@@ -54,6 +54,7 @@ private:
     void persuade();
     void giveVerdict();
 
+    bool awaitsTap() const;
     bool awaitsAnswer() const { return sentaku_step == Quiz::FirstAnswer || sentaku_step == Quiz::SecondAnswer; }
     int question() const { return sentaku_step == Quiz::FirstAnswer ? 1 : 2; }
     int codeIn(int box) const { return answer_sheet[question()][box - 1]; }
@@ -62,6 +63,7 @@ private:
 
     Clip& _animation = child("_animation");
     Clip& talkGroup = _animation.child("_in");
+    Clip& tap_mark = talkGroup.child("talkBox.tap_mark");
     Clip& midashi = _animation.child("midashi");
     Clip& midashi_s = _animation.child("midashi_s");
     Clip& rarelityMC = _animation.child("rarelityMC");
