@@ -10,11 +10,11 @@
 
 #include "progress/chat/HensaiScene.h"
 
-// #include ListScene
+#include "progress/catalogue/ListScene.h"
 
 // #include MapScene
 
-// #include SendenScene
+#include "progress/fame/SendenScene.h"
 
 // #include StandbyScene
 
@@ -48,11 +48,11 @@ void registerScenes(SceneController& scenes) {
 
     scenes.registScence(SceneId::HensaiScene, build<HensaiScene>);
 
-    scenes.registScence(SceneId::ListScene, build<EmptyScene>);
+    scenes.registScence(SceneId::ListScene, build<ListScene>);
 
     scenes.registScence(SceneId::MapScene, build<EmptyScene>);
 
-    scenes.registScence(SceneId::SendenScene, build<EmptyScene>);
+    scenes.registScence(SceneId::SendenScene, build<SendenScene>);
 
     scenes.registScence(SceneId::StandbyScene, build<EmptyScene>);
 
