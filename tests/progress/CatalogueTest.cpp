@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         startAt(SceneId::ListScene, listKey("girlKaihouArray", 40, {1}) + "," + listKey("girlHadArray", 40, {1, 2}) +
                                         "," + listKey("girlUseCount", 40, {1}, 12));
-        step();
+        stepUntil([this] { return game->canTap("_header.back_btn"); });
         events("sound");
     }
 
@@ -52,7 +52,7 @@ TEST_F(CatalogueTest, RowsAndHeaderTellWhoIsHeldWhoHasLeftAndWhoIsUnknown) {
                                                   {"？？？？", 0}};
     for (int number = 1; const auto& [name, light] : looks) {
         EXPECT_EQ(text(row(number, "name_txt")), name);
-        EXPECT_EQ(bitmap(row(number, "photoContainer.figure")).tint.r, light);
+        EXPECT_EQ(bitmap(row(number, "photoContainer.figure")).tint.red, light);
         EXPECT_EQ(isShown(row(number, "hatenaMC")), number == 3);
         ++number;
     }
@@ -132,12 +132,12 @@ TEST_F(CatalogueTest, TheBarScrollsAndOnlyAnotherTabStartsAtTheTopAgain) {
 }
 
 TEST_F(CatalogueTest, BackReturnsToTheStreetIfItWaitsAndOtherwiseToTheHub) {
-    tap("_header.back_btn");
+    waitAndTap("_header.back_btn");
     waitForScene("StandbyScene");
     goTo(SceneId::ScoutScene);
     main().sceneController->addScene(SceneId::ListScene);
     waitForScene("ListScene");
-    tap("_header.back_btn");
+    waitAndTap("_header.back_btn");
     waitForScene("ScoutScene");
 }
 

@@ -23,6 +23,7 @@ protected:
         savedata().setChimeidoLv(level);
         savedata().setMoney(table().getStepUpCost(level) + spare);
         goTo(SceneId::SendenScene);
+        stepUntil([this] { return game->canTap(RAISE); });
         events("sound");
     }
     const ChimeidoMasta& table() const { return main().pro->getChimeidoMasta(); }
@@ -63,6 +64,7 @@ TEST_F(FameTest, ARaiseIsRefusedSilentlyWhenAYenIsMissingOrAtTheTopLevel) {
 
     savedata().setChimeidoLv(table().getMaxLv());
     goTo(SceneId::SendenScene);
+    stepUntil([this] { return game->canTap(RAISE); });
     events("sound");
     tap(RAISE);
     EXPECT_THAT(events("sound"), IsEmpty());
