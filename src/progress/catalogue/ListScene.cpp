@@ -42,6 +42,15 @@ void ListScene::layOut() {
     hangFromOrigin(_container.child<DisplayObject>("_bg"), bottom - top);
     hangFromOrigin(_masker.child<DisplayObject>("_bg"), bottom - top + MASK_OVERLAP);
     _container.setMask(&_masker);
+    stretchScrollBar(pro.displayDifferHeight);
+}
+
+void ListScene::stretchScrollBar(double eachEnd) {
+    child("depth_ue").y -= eachEnd;
+    child("_bar").y -= eachEnd;
+    child("depth_shita").y += eachEnd;
+    for (const auto& part : child("depthArea").children())
+        part->setHeight(part->height() + 2 * eachEnd);
 }
 
 void ListScene::_start() {

@@ -23,6 +23,7 @@ public:
 private:
     Clip& tab(int rank) const { return mytabs.child("rank" + std::to_string(rank)); }
     void layOut();
+    void stretchScrollBar(double eachEnd);
     void addEvents();
     bool stepCards();
     bool serveRowTap();

@@ -73,6 +73,7 @@ void Sendenchu_pop::play_loop() {
 }
 
 void Sendenchu_pop::celebrate() {
+    platform.nextFrame();
     const int shownFrame = _animation.currentFrame();
     if (_animation.isAtLastFrame())
         _start_dialog();
@@ -111,6 +112,7 @@ void Sendenchu_pop::_close_btn() {
 }
 
 void Sendenchu_pop::closeDialog() {
+    platform.prevFrame();
     if (_dialog.currentFrame() == 1)
         _stop();
     else

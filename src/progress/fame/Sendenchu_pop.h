@@ -32,6 +32,7 @@ private:
     void _close_btn();
 
     Clip& _bg = child("_bg");
+    Clip& platform = child("platform");
     Clip& _animation = child("_animation");
     Clip& _window = child("_animation._window");
     Clip& _dialog = child("_dialog");
