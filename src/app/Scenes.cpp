@@ -16,7 +16,7 @@
 
 #include "progress/fame/SendenScene.h"
 
-// #include StandbyScene
+#include "scouting/hub/StandbyScene.h"
 
 #include "progress/movie/MovieScene.h"
 
@@ -54,7 +54,7 @@ void registerScenes(SceneController& scenes) {
 
     scenes.registScence(SceneId::SendenScene, build<SendenScene>);
 
-    scenes.registScence(SceneId::StandbyScene, build<EmptyScene>);
+    scenes.registScence(SceneId::StandbyScene, build<StandbyScene>);
 
     scenes.registScence(SceneId::MovieScene, build<MovieScene>);
 }

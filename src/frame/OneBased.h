@@ -11,6 +11,7 @@ class OneBased {
 public:
     OneBased() = default;
     OneBased(std::initializer_list<T> elements) : items(elements) {}
+    explicit OneBased(std::vector<T> elements) : items(std::move(elements)) {}
     explicit OneBased(int count) : items(count) {}
 
     int size() const { return static_cast<int>(items.size()); }

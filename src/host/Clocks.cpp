@@ -17,7 +17,7 @@ std::int64_t milliseconds() {
 Date dateOf(std::time_t seconds, std::tm* (*split)(const std::time_t*, std::tm*)) {
     std::tm parts{};
     split(&seconds, &parts);
-    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
+    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min};
 }
 
 } // namespace

@@ -4,11 +4,13 @@
 
 namespace vumo {
 
-/// A day of the calendar; months and days count from 1.
+/// A day of the calendar and the time of that day; months and days count from 1.
 struct Date {
     int year = 0;
     int month = 0;
     int day = 0;
+    int hour = 0;
+    int minute = 0;
 };
 
 /// The time. It is a port so that a whole game can be replayed.
