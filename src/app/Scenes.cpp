@@ -2,34 +2,19 @@
 
 #include "app/StartScene.h"
 #include "app/TitleScene.h"
-#include "frame/SceneController.h"
-
 #include "day/GameScene.h"
-
-#include "scouting/street/ScoutScene.h"
-
-#include "progress/chat/HensaiScene.h"
-
+#include "frame/SceneController.h"
 #include "progress/catalogue/ListScene.h"
-
-// #include MapScene
-
+#include "progress/chat/HensaiScene.h"
 #include "progress/fame/SendenScene.h"
-
-#include "scouting/hub/StandbyScene.h"
-
+#include "progress/map/MapScene.h"
 #include "progress/movie/MovieScene.h"
+#include "scouting/hub/StandbyScene.h"
+#include "scouting/street/ScoutScene.h"
 
 namespace vumo {
 
 namespace {
-
-/// Stands in for a scene that is not built yet.
-class EmptyScene : public IFScene {
-    void _start() override {}
-    void play_loop() override {}
-    void _remove() override {}
-};
 
 template <class Scene>
 std::shared_ptr<IFScene> build() {
@@ -41,21 +26,13 @@ std::shared_ptr<IFScene> build() {
 void registerScenes(SceneController& scenes) {
     scenes.registScence(SceneId::StartScene, build<StartScene>);
     scenes.registScence(SceneId::TitleScene, build<TitleScene>);
-
     scenes.registScence(SceneId::GameScene, build<GameScene>);
-
     scenes.registScence(SceneId::ScoutScene, build<ScoutScene>);
-
     scenes.registScence(SceneId::HensaiScene, build<HensaiScene>);
-
     scenes.registScence(SceneId::ListScene, build<ListScene>);
-
-    scenes.registScence(SceneId::MapScene, build<EmptyScene>);
-
+    scenes.registScence(SceneId::MapScene, build<MapScene>);
     scenes.registScence(SceneId::SendenScene, build<SendenScene>);
-
     scenes.registScence(SceneId::StandbyScene, build<StandbyScene>);
-
     scenes.registScence(SceneId::MovieScene, build<MovieScene>);
 }
 

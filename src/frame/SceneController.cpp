@@ -108,7 +108,7 @@ void SceneController::beginSwitch() {
     stage().onFrame.connect(*this, [this] { checkFrame(); });
     main.addChild(loading);
     loading->moveTo({Main::stageWidth / 2.0, Main::stageHeight / 2.0});
-    loading->visible = true;
+    loading->visible = loading->mouseEnabled = loading->mouseChildren = true;
     loading->gotoAndPlay(COVER_FIRST_FRAME);
 }
 
@@ -160,6 +160,8 @@ bool SceneController::passesGate() {
 
 void SceneController::startScene() {
     loading->play();
+    // The scene is alive from here on, and an eager finger should not be lost on the opening cover.
+    loading->mouseEnabled = loading->mouseChildren = false;
     stage().onFrame.disconnect(*this);
     is_start = true;
     onetimeGate = {};

@@ -92,7 +92,7 @@ void System::activate() {
 void System::draw() {
     renderer.beginFrame(visibleArea);
     stage.draw();
-    browser.draw(renderer);
+    browser.draw(renderer, visibleArea);
 }
 
 } // namespace vumo

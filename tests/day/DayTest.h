@@ -63,7 +63,7 @@ protected:
     void stopDice(std::array<int, 3> pips) {
         for (int die = 0; die < 3; ++die) {
             luck.queued = {(pips[die] - 0.5) / 6};
-            game->tap(Point{320 + (die - 1) * 238.0, 540});
+            game->tap(Point{320 + (die - 1) * 208.0, 540});
             step();
         }
     }

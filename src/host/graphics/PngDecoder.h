@@ -9,6 +9,8 @@ class PngDecoder : public ImageDecoder {
 public:
     PngDecoder();
     Pixels decode(const std::string& path) override;
+    /// Nothing for bytes that are no picture.
+    std::optional<Pixels> decodeBytes(const std::string& bytes);
 };
 
 } // namespace vumo

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "host/web/HttpClient.h"
+#include "runtime/Owner.h"
 
 namespace vumo {
 
+class PageView;
 class Renderer;
 
 /// The web port: requests, and the web views that lie over the stage.
@@ -17,20 +19,32 @@ public:
 
     std::unique_ptr<WebRequest> get(const std::string& url, Answer onAnswer) override;
     std::unique_ptr<WebView> createView() override;
-    void deliver() override { http.deliver(); }
+    void deliver() override;
 
     /// Moves requests and page loads on without delivering anything, and tells whether any is still under way.
-    bool pump() { return http.pump(); }
-    std::vector<ViewInfo> viewsOn(const Rect&) const { return {}; }
-    void draw(Renderer&) {}
+    bool pump();
+    std::vector<ViewInfo> viewsOn(const Rect& area) const;
+    void draw(Renderer& renderer, const Rect& area) const;
 
     /// Each tells whether a view has taken the touch.
-    bool pointerDown(Point) { return false; }
-    bool pointerMove(Point) { return false; }
-    bool pointerUp(Point) { return false; }
+    bool pointerDown(Point at);
+    bool pointerMove(Point at);
+    bool pointerUp(Point at);
 
 private:
-    HttpClient http;
+    struct Touch {
+        Weak<PageView> view;
+        Point last;
+        double travelled = 0;
+    };
+
+    std::vector<PageView*> lyingOn(const Rect& area) const;
+
+    HttpClient requests;
+    /// Apart from the game's requests, since a fetched page goes on to its layout without waiting for a frame.
+    HttpClient pages;
+    std::vector<Weak<PageView>> views;
+    std::optional<Touch> touch;
 };
 
 } // namespace vumo

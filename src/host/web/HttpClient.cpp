@@ -99,7 +99,6 @@ bool HttpClient::pump() {
 }
 
 void HttpClient::deliver() {
-    pump();
     for (std::size_t i = 0; i < transfers.size(); ++i)
         if (transfers[i])
             transfers[i]->report();

@@ -78,7 +78,7 @@ void CubeView::render() {
                 continue;
             const Vector3 across = toCamera(rotated(FACES[i].across, cube->rotation)) * cube->edge;
             const Vector3 down = cross(normal, across);
-            const double light = 0.7 + 0.3 * outward.y - 0.08 * std::abs(outward.x);
+            const double light = 0.6 + 0.4 * outward.y - 0.08 * std::abs(outward.x);
             seenFaces.push_back(
                 {cube, cube->faces[i], centre - (across + down) * 0.5, across, down, light, dot(middle, middle)});
         }
@@ -93,7 +93,7 @@ Vector3 CubeView::toCamera(Vector3 direction) const {
 }
 
 Point CubeView::flatten(Vector3 seen) const {
-    const double scale = box.width / 2 / std::tan(radians(fieldOfView / 2)) / seen.z;
+    const double scale = (box.width + box.height) / 4 / std::tan(radians(fieldOfView / 2)) / seen.z;
     return {box.width / 2 + seen.x * scale, box.height / 2 - seen.y * scale};
 }
 

@@ -31,7 +31,7 @@ public:
 
     Vector3 cameraPosition{0, 0, -500};
     Vector3 cameraTarget;
-    /// From the left of the view to its right, in degrees.
+    /// In degrees, over the mean of the view's width and height.
     double fieldOfView = 60;
     std::vector<std::shared_ptr<Cube>> cubes;
 

@@ -8,7 +8,11 @@
 #include "frame/SceneController.h"
 #include "frame/SoundMaster.h"
 #include "frame/Utility.h"
+#include "scouting/car/SendenCarMenu.h"
 #include "scouting/card/Get_pop.h"
+#include "scouting/notices/Levelup_pop.h"
+#include "scouting/notices/Sendencar_back_pop.h"
+#include "scouting/shop/TissueMenu.h"
 #include "scouting/street/LevelPanel.h"
 #include "scouting/street/Scout_pop.h"
 #include "services/ads/AdManager.h"
@@ -31,7 +35,9 @@ ScoutScene::ScoutScene()
     : IFScene("ScoutScene"), loadStageNo(savedata.nowStageNo()), _header(bind<HeaderMC>("_hd")),
       levelMC(bind<LevelPanel>("levelMC", loadStageNo)),
       scout_pop(bind<Scout_pop>("scout_pop", [this](int page) { callTutorial(Scout_pop::TUTORIAL_LABEL, page); })),
-      get_pop(bind<Get_pop>("get_pop")) {
+      get_pop(bind<Get_pop>("get_pop")), levelup_pop(bind<Levelup_pop>("levelup_pop")),
+      sendencar_back_pop(bind<Sendencar_back_pop>("sendencar_back_pop")),
+      sendencarMenu(bind<SendenCarMenu>("sendencarMenu")), tissue_menu(bind<TissueMenu>("tissue_menu", _header)) {
     _header.setStreetUser();
     for (Clip* top : std::initializer_list<Clip*>{&_header, &levelMC, &nokoriMC, &car_btn})
         top->y -= pro.displayDifferHeight;
@@ -68,6 +74,9 @@ void ScoutScene::_fukki() {
     addEvents();
     if (get_pop.startFlg)
         get_pop.addEvents();
+    sendencar_back_pop.addEvents();
+    levelup_pop.addEvents();
+    sendencarMenu.addEvents();
     playMusic();
     toStandbyFlg = false;
 }
@@ -82,6 +91,7 @@ void ScoutScene::_delete() {
     coinMachine.collectAll();
     scout_pop._remove();
     get_pop._remove();
+    sendencarMenu._remove();
     bitmapDataMaster.formatRealImages();
 }
 
@@ -109,6 +119,12 @@ void ScoutScene::addEvents() {
     addButton(levelMC.list_btn, isFree, [this] { main.sceneController->addScene(SceneId::ListScene); });
     addButton(
         _header.setting_btn, [] { return true; }, [this] { main._setting_btn(); });
+    addButton(
+        car_btn, [this] { return !seigenFlg && !AreaCar(loadStageNo).isOut(); },
+        [this] {
+            sendencarMenu._start(loadStageNo);
+            ad_native_stop();
+        });
 
     myClickManager.addTapArea(child("bgTapArea"), [this](const PointerEvent& tap) {
         if (!shuManager.isGiving())
@@ -161,7 +177,15 @@ bool ScoutScene::arrive_loop() {
 }
 
 bool ScoutScene::notices_loop() {
-    return false;
+    if (levelup_pop.holdsScene() || sendencar_back_pop.holdsScene())
+        return true;
+    const bool wasOpen = sendencarMenu.startFlg;
+    sendencarMenu.play_loop();
+    if (wasOpen && !sendencarMenu.startFlg) {
+        _header._reloadAll();
+        carBtn_reload();
+    }
+    return sendencarMenu.startFlg;
 }
 
 bool ScoutScene::leaveIfAsked() {
@@ -174,6 +198,18 @@ bool ScoutScene::leaveIfAsked() {
 bool ScoutScene::dialogs_loop() {
     get_pop.play_loop();
     if (get_pop.startFlg)
+        return true;
+
+    if (std::exchange(pushTissueBtnFlg, false)) {
+        tissue_menu._start();
+        ad_native_stop();
+    }
+    tissue_menu.play_loop();
+    if (std::exchange(tissue_menu.endFlg, false)) {
+        levelMC_reload();
+        levelMC.gotoAndPlay(2);
+    }
+    if (tissue_menu.startFlg)
         return true;
 
     scout_pop.play_loop();
@@ -292,7 +328,18 @@ void ScoutScene::carBtn_reload() {
 
 bool ScoutScene::autoViewPopCheck() {
     carBtn_reload();
-    return false;
+    const int dueArea = savedata.scoutLvupCheck();
+    if (sendencar_back_pop.creditReturnedCar()) {
+        levelMC_reload();
+    } else if ((dueArea != loadStageNo || !levelMC.isGaugeMoving()) && levelup_pop.raiseDueLevel()) {
+        if (dueArea == loadStageNo)
+            _reloadAll();
+        checkExistNoHave();
+    } else {
+        return false;
+    }
+    ad_native_stop();
+    return true;
 }
 
 void ScoutScene::checkExistNoHave() {

@@ -12,7 +12,11 @@ namespace vumo {
 class Get_pop;
 class HeaderMC;
 class LevelPanel;
+class Levelup_pop;
 class Scout_pop;
+class SendenCarMenu;
+class Sendencar_back_pop;
+class TissueMenu;
 
 /// The street of the current area, where the player hands out tissues, wins women for the club and raises the area's
 /// scout level.
@@ -75,6 +79,10 @@ private:
     LevelPanel& levelMC;
     Scout_pop& scout_pop;
     Get_pop& get_pop;
+    Levelup_pop& levelup_pop;
+    Sendencar_back_pop& sendencar_back_pop;
+    SendenCarMenu& sendencarMenu;
+    TissueMenu& tissue_menu;
     Clip& shuMC = child("shuMC");
     Clip& open_btn = child("open_btn");
     Clip& car_btn = child("car_btn");

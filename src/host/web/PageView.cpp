@@ -1,0 +1,84 @@
+#include "host/web/PageView.h"
+
+#include "runtime/Numbers.h"
+#include "runtime/display/Slices.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vumo {
+
+void PageView::load(const std::string& url) {
+    stop();
+    address = url;
+    request = http.get(url, [this](const std::optional<HttpClient::Page>& page) {
+        hasNews = !page;
+        if (page) {
+            arrivedAt = page->url;
+            layout = std::make_unique<PageLayoutJob>(*page, toWhole(viewport.width), toWhole(viewport.height));
+        }
+    });
+}
+
+void PageView::stop() {
+    request.reset();
+    layout.reset();
+    arrived.reset();
+    hasNews = false;
+}
+
+bool PageView::pump() {
+    if (layout && layout->isOver()) {
+        arrived = std::exchange(layout, nullptr)->result();
+        hasNews = true;
+    }
+    return layout != nullptr;
+}
+
+void PageView::deliver() {
+    if (!std::exchange(hasNews, false))
+        return;
+    const auto report = arrived ? onComplete : onError;
+    if (arrived) {
+        shown = *std::exchange(arrived, std::nullopt);
+        const double width = shown.pixels.width / PageImage::DENSITY, height = shown.pixels.height / PageImage::DENSITY;
+        picture = std::make_shared<Picture>(std::move(shown.pixels), width, height);
+        address = arrivedAt;
+        scroll = 0;
+    }
+    if (report)
+        report();
+}
+
+/// A page is not laid out again when its view changes size; it is fitted to the view's width.
+double PageView::scale() const {
+    return viewport.width / picture->width();
+}
+
+void PageView::draw(Renderer& renderer) const {
+    if (!picture)
+        return;
+    renderer.pushClip(viewport);
+    drawSliced(renderer, picture, {}, {viewport.x, viewport.y - scroll, viewport.width, picture->height() * scale()},
+               {}, {});
+    renderer.popClip();
+}
+
+void PageView::scrollBy(double distance) {
+    if (picture)
+        scroll = std::clamp(scroll + distance, 0.0, std::max(0.0, picture->height() * scale() - viewport.height));
+}
+
+void PageView::tap(Point onStage) {
+    if (!picture)
+        return;
+    const Point onPage{(onStage.x - viewport.x) / scale(), (onStage.y - viewport.y + scroll) / scale()};
+    const auto link = std::ranges::find_if(shown.links, [&](const auto& each) { return each.area.contains(onPage); });
+    if (link == shown.links.end())
+        return;
+    const std::string target = link->url;
+    if (!onLocationChanging || onLocationChanging(target))
+        load(target);
+}
+
+} // namespace vumo
