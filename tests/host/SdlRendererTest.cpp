@@ -69,6 +69,19 @@ TEST_F(SdlRendererTest, MasksNestAndLeaveWhatLiesBeneath) {
     EXPECT_THAT(pixel(75, 15), LooksLike(BLUE));
 }
 
+TEST_F(SdlRendererTest, AMaskAwayFromTheMiddleOfTheScreenShowsWhole) {
+    constexpr Rect AREA{10, 10, 30, 30};
+    renderer.beginMasked(AREA);
+    fill(RED, SCREEN);
+    renderer.beginMask();
+    fill(WHITE, AREA);
+    renderer.endMasked();
+
+    EXPECT_THAT(pixel(11, 11), LooksLike(RED));
+    EXPECT_THAT(pixel(38, 38), LooksLike(RED));
+    EXPECT_THAT(pixel(25, 75), LooksLike(BLACK));
+}
+
 TEST_F(SdlRendererTest, NothingShowsThroughAClipThatMissesTheOuterOne) {
     renderer.pushClip({0, 0, 50, 50});
     renderer.pushClip({60, 60, 20, 20});

@@ -245,6 +245,8 @@ void SdlRenderer::mergeLayer(SDL_BlendMode blend) {
     SDL_Renderer* renderer = opened->renderer.get();
     SDL_Texture* layer = opened->layers[--layerDepth].get();
     SDL_SetRenderTarget(renderer, layerDepth > 0 ? opened->layers[layerDepth - 1].get() : nullptr);
+    // The screen counts its rows from the other end than a layer, and SDL turns a clip over only if it has changed.
+    SDL_RenderSetClipRect(renderer, nullptr);
     applyClip();
     SDL_SetTextureBlendMode(layer, blend);
     SDL_RenderCopy(renderer, layer, &clips.back(), &clips.back());
