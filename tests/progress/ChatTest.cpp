@@ -146,7 +146,7 @@ TEST_F(ChatTest, TheTalkButtonWaitsForTheBossToFinish) {
     EXPECT_TRUE(isShown(SMALL_TALK));
 }
 
-TEST_F(ChatTest, TheLastPaymentLeadsToTheEnding) {
+TEST_F(ChatTest, TheLastPaymentLeadsThroughTheEndingToTheTitle) {
     openChat(PAID_OFF - 1, 77711000);
     openDialog();
     tap(PAY);
@@ -157,6 +157,17 @@ TEST_F(ChatTest, TheLastPaymentLeadsToTheEnding) {
                                  {158, "leaves"}}));
     waitForScene("MovieScene");
     EXPECT_EQ(main().playMovieNo, Main::Movie::Ending);
+
+    stepUntil([&] {
+        if (game->sceneName() == "MovieScene")
+            game->tap(Point{320, 400});
+        return game->sceneName() == "TitleScene";
+    });
+    EXPECT_EQ(stored("debt_step"), PAID_OFF);
+    EXPECT_EQ(stored("money"), 0);
+    EXPECT_EQ(stored("edPlayFlg"), 1);
+    waitAndTap("titleMC.ed_btn._in");
+    waitForScene("MovieScene");
 }
 
 TEST_F(ChatTest, AnUnseenEndingStartsOnEntry) {

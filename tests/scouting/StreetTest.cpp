@@ -206,6 +206,22 @@ TEST_F(StreetTest, AHeldWomanTakesATissueForExperienceAndTheAvatarGoesHome) {
     EXPECT_EQ(savedata().getScoutExp(1), 2);
 }
 
+TEST_F(StreetTest, TissuesRaiseTheLevelOnceTheGaugeHasFilledAndTheSurplusIsDropped) {
+    enterStreet(holding({1}) + R"(,"selectTissueNo":2,"scoutExps":[null,1])");
+    for (const int experience : {3, 5}) {
+        meet(false);
+        stepUntil([&] { return savedata().getScoutExp(1) == experience; }, 200);
+    }
+    EXPECT_TRUE(isShown("noneMC"));
+    EXPECT_GE(stepUntil([&] { return isShown("levelup_pop"); }, 60), 19);
+    EXPECT_EQ(stored("scoutLvs", 1), 2);
+    EXPECT_EQ(stored("scoutExps", 1), 0);
+
+    waitAndTap("levelup_pop._dialog._in.close_btn");
+    EXPECT_EQ(text("levelMC._in.lv_txt"), "２");
+    EXPECT_FALSE(isShown("noneMC"));
+}
+
 TEST_F(StreetTest, TheAvatarMovesEachAxisByItselfAndEndsFacingRight) {
     enterStreet();
     Clip figure("ScoutShuMC");
