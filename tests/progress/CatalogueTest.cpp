@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         startAt(SceneId::ListScene, listKey("girlKaihouArray", 40, {1}) + "," + listKey("girlHadArray", 40, {1, 2}) +
                                         "," + listKey("girlUseCount", 40, {1}, 12));
-        stepUntil([this] { return game->canTap("_header.back_btn"); });
+        stepUntil([this] { return game->canTap("_header.back_btn") && isShown("_container.row1"); });
         events("sound");
     }
 
