@@ -16,6 +16,8 @@ public:
     void _start(const ManDataMasta& customer);
     void play_loop() override;
     void _remove() override;
+    /// The man who was at the counter last.
+    const ManDataMasta* customer() const { return man; }
 
 private:
     enum class Phase { Man = 1, Book, Rewind, Reaction, Closing };

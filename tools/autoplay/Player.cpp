@@ -1,0 +1,313 @@
+#include "autoplay/Player.h"
+
+#include "data/Pro.h"
+#include "data/Savedata.h"
+#include "day/intro/Shoukai_pop.h"
+#include "frame/Main.h"
+#include "frame/TutorialOverlay.h"
+#include "scouting/street/ScoutWalker.h"
+#include "scouting/street/Scout_pop.h"
+
+namespace vumo {
+
+namespace {
+
+constexpr int FRAMES_PER_TURN = 4;
+constexpr int STREET_PATIENCE = 3 * 60 * 24;
+constexpr int STUCK_AFTER = 60 * 60 * 24;
+/// After so many days without a repayment the boss comes before fame.
+constexpr int DAYS_OF_GRACE = 2;
+constexpr Point MIDDLE{320, 480};
+
+constexpr std::string_view DISMISSERS[] = {"close_btn", "no_btn", "ok_btn", "scout_btn"};
+
+const std::string PHONE = "mySmartphone.menuBox.";
+const std::string BOOK = "shoukai_pop.shoukai_interface._book.";
+
+std::string planButton(int plan) {
+    return "shoukai_pop.kakou_menu._dialog._in.underMenu.btn" + std::to_string(plan) + ".btnMC";
+}
+
+/// The takings to be expected of a date, less what its failure would do to her.
+double worthOf(const Savedata& books, const ManDataMasta& man, const WomanDataMasta& woman, int plan) {
+    constexpr double DICE_ODDS = 0.625;
+    constexpr int STRESS_OF_FAILURE = 15;
+    const double mismatch = 1 - books.getMatchingPercent(man, woman, plan) / 100.0;
+    const double failure = mismatch * (1 - DICE_ODDS * woman.getTelPercent() / 100);
+    const double stress = STRESS_OF_FAILURE * woman.getStressMultipler() * plan;
+    const bool wouldQuit = books.getStressPt(woman.getIndex()) + stress >= woman.getStressLimit();
+    const double harm = wouldQuit ? 3 : stress / woman.getStressLimit();
+    return (1 - failure) * books.getCalcReward(man, plan) - failure * harm * books.getCalcReward(man, 1);
+}
+
+} // namespace
+
+void Player::playUntil(const std::function<bool()>& isDone) {
+    int day = play.savedata().days();
+    std::int64_t dayBegan = play.frames();
+    while (!isDone()) {
+        turn();
+        if (std::exchange(day, play.savedata().days()) != play.savedata().days())
+            dayBegan = play.frames();
+        if (play.frames() - dayBegan > STUCK_AFTER)
+            throw std::runtime_error("no progress in " + std::string(game().sceneName()) + " on day " +
+                                     std::to_string(day) + ", at frame " + std::to_string(play.frames()));
+    }
+}
+
+void Player::turn() {
+    game().step(FRAMES_PER_TURN);
+    const std::string_view scene = game().sceneName();
+    if (scene != "ScoutScene")
+        streetEntered = play.frames();
+    if (dismiss(game().main()) || !game().sceneStarted() || followTutorial())
+        return;
+
+    if (scene == "TitleScene")
+        tap("titleMC.start_btn._in");
+    else if (scene == "MovieScene")
+        game().tap(MIDDLE);
+    else if (scene == "StandbyScene")
+        actInHub();
+    else if (scene == "MapScene")
+        actOnMap();
+    else if (scene == "ScoutScene")
+        actInStreet();
+    else if (scene == "HensaiScene")
+        actInChat();
+    else if (scene == "GameScene")
+        actInDay();
+    else
+        tap(scene == "SendenScene" && nextErrand() == Errand::Advertise ? "_dialog.senden_btn" : "_header.back_btn");
+}
+
+bool Player::tap(const DisplayObject* object) const {
+    const std::optional<Point> at = object ? game().reach(*object) : std::nullopt;
+    if (at)
+        game().tap(*at);
+    return at.has_value();
+}
+
+bool Player::isShown(const std::string& path) const {
+    const DisplayObject* object = game().find(path);
+    return object && object->isShown();
+}
+
+/// Closes whatever only wants to be closed: notices, cards, questions and ads.
+bool Player::dismiss(const Container& holder) {
+    for (const auto& child : holder.children()) {
+        if (!child->visible || child->name == "kakou_menu" || child->name == "sendencarMenu")
+            continue;
+        if (std::ranges::count(DISMISSERS, child->name) > 0 && tap(child.get()))
+            return true;
+        if (const auto* inner = dynamic_cast<const Container*>(child.get()); inner && dismiss(*inner))
+            return true;
+    }
+    return false;
+}
+
+bool Player::followTutorial() {
+    const TutorialOverlay* overlay = game().main().tutorial_pop.get();
+    if (!overlay || !overlay->startFlg)
+        return false;
+    if (!overlay->mouseEnabled)
+        return tap(overlay->target_button.get());
+    game().tap(MIDDLE);
+    return true;
+}
+
+Player::Errand Player::nextErrand() const {
+    const Savedata& books = play.savedata();
+    const Pro& pro = *game().main().pro;
+    const double due = pro.debtMasta.getPayValue(books.debt_step());
+    const double fameCost = pro.getChimeidoMasta().getStepUpCost(books.chimeidoLv());
+    const bool mayAdvertise = habits.fame && books.chimeidoLv() < pro.getChimeidoMasta().getMaxLv();
+    const bool isOverdue = books.debt_step() == 1 || books.days() - lastRepaymentDay >= DAYS_OF_GRACE;
+    const bool fameFirst = mayAdvertise && fameCost < 2 * due && !isOverdue;
+
+    if (!books.checkHaveGirl())
+        return Errand::Scout;
+    if (books.checkToGameCleared() && !books.isEndingPlayed())
+        return Errand::Repay;
+    if (fameFirst && fameCost <= books.money())
+        return Errand::Advertise;
+    if (!fameFirst && due > 0 && due <= books.money())
+        return Errand::Repay;
+    return books.days() > 1 && lastScoutingDay < books.days() && areaToScout() != 0 ? Errand::Scout : Errand::OpenClub;
+}
+
+/// The newest area with a woman to win, or else the oldest with a level to gain; 0 when all is done.
+int Player::areaToScout() const {
+    const Savedata& books = play.savedata();
+    for (int area = books.getAreaKaihouLimit(); area >= 1; --area) {
+        if (books.getCalcAreaHaveGirlNum(area) < books.getCalcAreaArriveGirlNum(area))
+            return area;
+    }
+    for (int area = 1; area <= books.getAreaKaihouLimit(); ++area) {
+        if (books.getScoutLv(area) < ScoutStageMasta::MAX_LV)
+            return area;
+    }
+    return 0;
+}
+
+void Player::actInHub() {
+    if (isShown("_scratch_pop"))
+        return scratch();
+    if (tap("vanish_pop.talkBox.tapArea"))
+        return;
+    switch (nextErrand()) {
+    case Errand::Repay: tap(PHONE + "hensai_icon.in_icon"); break;
+    case Errand::Advertise: tap(PHONE + "kokyaku_icon.in_icon"); break;
+    case Errand::Scout: tap(PHONE + "scout_icon.in_icon"); break;
+    case Errand::OpenClub: tap(PHONE + "start_btn"); break;
+    }
+}
+
+void Player::scratch() {
+    const Rect disc = game().get("_scratch_pop.sheetMC._in.scrMC" + std::to_string(play.roll(1, 3))).stageBounds();
+    const auto somewhere = [&] {
+        return Point{disc.x + disc.width * play.roll(0, 80) / 100, disc.y + disc.height * play.roll(0, 80) / 100};
+    };
+    const Point start = somewhere();
+    game().down(start);
+    for (int stroke = 0; stroke < 24; ++stroke) {
+        game().move(somewhere());
+        game().step();
+    }
+    game().up(start);
+}
+
+void Player::actOnMap() {
+    if (nextErrand() != Errand::Scout && !isShown("henkou_pop"))
+        tap("_header.back_btn");
+    else if (!tap("henkou_pop._dialog._in.idou_btn"))
+        tap("mapMC.area" + std::to_string(std::max(areaToScout(), 1)));
+}
+
+void Player::actInStreet() {
+    const Savedata& books = play.savedata();
+    const int area = books.nowStageNo();
+    if (isShown("scout_pop"))
+        return talk();
+    if (shop())
+        return;
+    const bool hasWomen = books.getCalcAreaHaveGirlNum(area) < books.getCalcAreaArriveGirlNum(area);
+    const bool hasWork = hasWomen || books.getScoutLv(area) < ScoutStageMasta::MAX_LV;
+    if (hasWork && play.frames() - streetEntered < STREET_PATIENCE)
+        return chaseWalker();
+    if (tap("open_btn"))
+        lastScoutingDay = books.days();
+}
+
+void Player::talk() {
+    if (!tap(dynamic_cast<Scout_pop&>(game().get("scout_pop")).getTrueSentakushi()))
+        tap("scout_pop._animation.tapArea");
+}
+
+/// The best pack that is owned or comes cheap.
+int Player::tissueToUse() const {
+    const Savedata& books = play.savedata();
+    const TissueMasta& packs = game().main().pro->tissueMasta;
+    int pack = std::min(books.getAreaKaihouLimit() + 1, Pro::TISSUE_NUMS);
+    while (pack > 1 && !books.getTissueKaihou(pack) && (!habits.tissues || packs.getCosts(pack) > books.money()))
+        --pack;
+    return pack;
+}
+
+bool Player::shop() {
+    const Savedata& books = play.savedata();
+    const int area = books.nowStageNo();
+    const int level = books.getScoutLv(area);
+    const bool wantsCar = habits.cars && area <= books.getSendenCarKaihouLimit() && level < ScoutStageMasta::MAX_LV &&
+                          books.getSendenCarTimeStamp(area) == 0 &&
+                          game().main().pro->getStageMasta(area).getSendenCarCost(level) <= books.money();
+    if (isShown("tissue_menu")) {
+        tap("tissue_menu._dialog._in.tissueMC" + std::to_string(tissueToUse()));
+        tap("tissue_menu._dialog._in.decide_btn");
+    } else if (isShown("sendencarMenu")) {
+        tap(wantsCar ? "sendencarMenu._dialog._in.menuMC.car_btn" : "sendencarMenu._dialog._in.close_btn");
+    } else if (books.getTutorialFinishFlg() && tissueToUse() != books.selectTissueNo()) {
+        tap("levelMC._in.tissue_btn");
+    } else {
+        return wantsCar && tap("car_btn");
+    }
+    return true;
+}
+
+void Player::chaseWalker() {
+    const ScoutWalker* quarry = nullptr;
+    for (const auto& child : dynamic_cast<Container&>(game().get("")).children()) {
+        const auto* walker = dynamic_cast<const ScoutWalker*>(child.get());
+        if (!walker || walker->hitFlg || walker->x < 60 || walker->x > 490)
+            continue;
+        if (!quarry || (walker->woman() && !play.savedata().getGirlKaihouFlg(walker->woman()->getIndex())))
+            quarry = walker;
+    }
+    if (quarry)
+        game().tap(quarry->position());
+}
+
+void Player::actInChat() {
+    const int step = play.savedata().debt_step();
+    if (isShown("hensai_pop")) {
+        tap(nextErrand() == Errand::Repay ? "hensai_pop._in._dialog.done_btn" : "hensai_pop._in._dialog.cancel_btn");
+        if (play.savedata().debt_step() != step)
+            lastRepaymentDay = play.savedata().days();
+    } else if (nextErrand() != Errand::Repay) {
+        tap("_header.back_btn");
+    } else if (!play.savedata().checkToGameCleared() && !tap("_fotter._in.btn1")) {
+        tap("_fotter._in.kaiwa_btn");
+    }
+}
+
+void Player::actInDay() {
+    if (isShown("result_pop")) {
+        if (!tap("result_pop.shosai_pop.back_btn"))
+            tap("result_pop._animation.standby_btn");
+    } else if (isShown("claim_pop.battle_pop")) {
+        if (!tap("claim_pop.battle_pop.closeTapArea"))
+            game().tap(Point{320 + 208.0 * play.roll(-1, 1), 540});
+    } else if (isShown("claim_pop")) {
+        tap("claim_pop.talkBoxies.tapArea");
+    } else if (isShown("shoukai_pop")) {
+        introduce();
+    } else {
+        tap("tel_icon");
+    }
+}
+
+void Player::introduce() {
+    const Offer offer = bestOffer(*dynamic_cast<Shoukai_pop&>(game().get("shoukai_pop")).customer());
+    if (isShown("shoukai_pop.kakou_menu")) {
+        if (tap(planButton(offer.plan))) {
+            game().step(2 * FRAMES_PER_TURN);
+            plansChosen[offer.plan - 1] += !game().canTap(planButton(offer.plan));
+        }
+    } else if (offer.woman && tap(BOOK + "mytabs.rank" + std::to_string(offer.woman->getRank()))) {
+        game().step();
+        const Pro::WomanList& page = game().main().pro->getWomanList(offer.woman->getRank());
+        tap(BOOK + "list" + std::to_string(std::ranges::find(page, offer.woman) - page.begin() + 1));
+    } else {
+        tap("shoukai_pop._animation.touchArea");
+    }
+}
+
+Player::Offer Player::bestOffer(const ManDataMasta& man) const {
+    const Savedata& books = play.savedata();
+    Offer best;
+    double bestValue = 0;
+    for (int index = 1; index <= Pro::WOMAN_TABLE_NUMS; ++index) {
+        const WomanDataMasta& woman = game().main().pro->getWomanTableData(index);
+        for (int plan = 1; plan <= 3 && books.getGirlKaihouFlg(index); ++plan) {
+            const double cost = books.getCalcKakouCost(man, plan);
+            const double value = worthOf(books, man, woman, plan) - cost;
+            if (cost <= std::max(books.money(), 0.0) && (!best.woman || value > bestValue)) {
+                best = {&woman, plan};
+                bestValue = value;
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace vumo

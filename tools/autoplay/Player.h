@@ -1,0 +1,72 @@
+#pragma once
+
+#include "autoplay/Playthrough.h"
+
+#include <array>
+
+namespace vumo {
+
+class ManDataMasta;
+class WomanDataMasta;
+
+/// Plays sensibly, by taps alone. It keeps no plan that a restart or a stray tap could upset: every turn it looks at
+/// the screen and the books, and does the next useful thing.
+class Player {
+public:
+    /// What the player is willing to spend money on, besides the debt.
+    struct Habits {
+        bool fame = true;
+        bool tissues = true;
+        bool cars = true;
+    };
+
+    Player(Playthrough& playthrough, Habits buys) : play(playthrough), habits(buys) {}
+
+    /// Taps what is due and lets a few frames pass.
+    void turn();
+    /// Plays until `isDone`. Throws, saying where, when no day has been finished for a very long time.
+    void playUntil(const std::function<bool()>& isDone);
+
+    /// How often each photo plan was the best offer.
+    std::array<int, 3> plansChosen{};
+
+private:
+    enum class Errand { Repay, Advertise, Scout, OpenClub };
+
+    struct Offer {
+        const WomanDataMasta* woman = nullptr;
+        int plan = 1;
+    };
+
+    Driver& game() const { return play.game(); }
+    bool tap(const DisplayObject* object) const;
+    bool tap(const std::string& path) const { return tap(game().find(path)); }
+    bool isShown(const std::string& path) const;
+
+    bool followTutorial();
+    bool dismiss(const Container& holder);
+    void actInHub();
+    void actOnMap();
+    void actInStreet();
+    void actInChat();
+    void actInDay();
+    void scratch();
+    void talk();
+    bool shop();
+    void chaseWalker();
+    void introduce();
+
+    Errand nextErrand() const;
+    int areaToScout() const;
+    int tissueToUse() const;
+    Offer bestOffer(const ManDataMasta& man) const;
+
+    Playthrough& play;
+    Habits habits;
+    int lastScoutingDay = 0;
+    int lastRepaymentDay = 0;
+    /// The frame on which the player was last seen outside the street.
+    std::int64_t streetEntered = 0;
+};
+
+} // namespace vumo
