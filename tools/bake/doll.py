@@ -266,7 +266,7 @@ class Drawing:
         return angles, words[len(angles) :]
 
     def svg(self):
-        lift = self.lowest_point() + self.number("air")
+        lift = self.highest_point() if "hanging" in self.flags else self.lowest_point() + self.number("air")
         mirror = " scale(-1 1)" if "mirror" in self.flags else ""
         stance = f"translate({self.number('x'):g} {-lift:.1f}){mirror}"
         figure = f'<g filter="url(#contour)">{group(stance, self.figure())}</g>'
@@ -305,6 +305,10 @@ class Drawing:
 
     def shadow_size(self):
         return (0.75 + self.build.width * 0.22) * (0.65 if self.number("air") > 12 else 1)
+
+    def highest_point(self):
+        """Where the top of the hair or hat is, counted downwards from the hip."""
+        return self.trunk_point(*NECK)[1] - NECK_TO_HEAD - float(self.doll.look["crown"])
 
     def lowest_point(self):
         """How far below the hip the figure touches the ground, be it with a foot, a knee or the seat."""

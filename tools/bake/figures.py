@@ -10,14 +10,14 @@ from svg import Scope, Sheet, picture_job
 
 class Canvas(NamedTuple):
     box: tuple
-    ground: float  # Below the origin.
+    ground: float  # Below the origin. A hanging figure has the top of its head there.
     scale: float = 1
     density: float = 2
 
 
 SMALL = Canvas((-70, -100, 140, 200), 90)
 LOBBY = Canvas((-90, -130, 180, 260), 120, scale=1.32)
-CRANE = Canvas(LOBBY.box, 84, LOBBY.scale)
+CRANE = Canvas(LOBBY.box, -126, LOBBY.scale)
 PLAYER = Canvas((-90, -205, 180, 220), 0, density=3)
 BOSS = Canvas((-160, -300, 320, 320), 0, scale=1.6, density=3)
 
@@ -83,7 +83,8 @@ class Studio:
 
     def picture(self, name, doll, pose, canvas=SMALL):
         body = f'<g transform="translate(0 {canvas.ground}) scale({canvas.scale})">{doll.draw(self.poses[pose])}</g>'
-        return picture_job(name, self.scope, body, canvas.box, f"{self.source} ({name})", density=canvas.density)
+        source = f"{self.source} ({name})"
+        return picture_job(name, self.scope, body, canvas.box, source, density=canvas.density, uncut=True)
 
     def frames(self, name, doll, move, canvas=SMALL):
         """A picture for each pose of a move: `walk_1` and `walk_2` give NAME_1 and NAME_2."""

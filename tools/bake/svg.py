@@ -120,8 +120,11 @@ class Scope:
                 self._gather(definition.text, needed, definition.source, definition.line)
 
 
-def picture_job(name, scope, body, box, source, line=None, density=DEFAULT_DENSITY, **facts):
-    """The job that renders `body` as the library picture `name`, with its origin at (0, 0)."""
+def picture_job(name, scope, body, box, source, line=None, density=DEFAULT_DENSITY, uncut=False, **facts):
+    """The job that renders `body` as the library picture `name`, with its origin at (0, 0).
+
+    An `uncut` picture must keep clear of the edges of its box.
+    """
     document = scope.document(body, box, source, line).encode()
     pixels = [round(length * density) for length in box[2:]]
 
@@ -130,8 +133,11 @@ def picture_job(name, scope, body, box, source, line=None, density=DEFAULT_DENSI
 
         run_tool(source, ["rsvg-convert", "-w", pixels[0], "-h", pixels[1], "-o", path], input=document)
         with Image.open(path) as image:
-            if image.convert("RGBA").getchannel("A").getbbox() is None:
-                raise BakeError(source, f'the picture "{name}" is blank', line)
+            painted = image.convert("RGBA").getchannel("A").getbbox()
+        if painted is None:
+            raise BakeError(source, f'the picture "{name}" is blank', line)
+        if uncut and any(side == edge for side, edge in zip(painted, (0, 0, *pixels))):
+            raise BakeError(source, f'the picture "{name}" is cut off by the edge of its canvas', line)
 
     facts.update(zip(("x", "y", "width", "height"), (f"{number:g}" for number in box)))
     return Job(f"pictures/{name}.png", source, repr(pixels).encode() + document, make, facts)
