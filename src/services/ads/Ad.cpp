@@ -82,7 +82,7 @@ void Ad::_onActive() {
         show();
     else if (StartFlg && page.ngFlg == Health::Failed)
         _reload();
-    if (StartFlg || timerCnt > 0)
+    if (hasTicked)
         startTick();
 }
 
@@ -105,6 +105,7 @@ void Ad::_setEdge(Edge edge, std::optional<double> left) {
 }
 
 void Ad::startTick() {
+    hasTicked = true;
     if (!timer.isRunning())
         timer.start(1000, Timer::FOREVER, [this] { tick(); });
 }
@@ -134,7 +135,7 @@ void Ad::judgePage() {
     adManager.checkOKFlg = true;
     page.compFlg = true;
     timeStamp = stage().ports.clock.nowSeconds();
-    StartFlg && timer.isRunning() && !chudanFlg ? showUnlessCovered() : hide();
+    StartFlg&& timer.isRunning() && !chudanFlg ? showUnlessCovered() : hide();
 }
 
 bool Ad::allowsLink(const std::string& target) {

@@ -65,6 +65,8 @@ private:
     AdPage page;
     Rect place;
     Timer timer;
+    /// From the first start on the tick runs for good, except in the background.
+    bool hasTicked = false;
     /// Ticks since the last request.
     int timerCnt = 0;
     bool StartFlg = false;

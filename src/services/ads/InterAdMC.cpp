@@ -98,6 +98,7 @@ void InterAdMC::ad_reload() {
 
 bool InterAdMC::_start() {
     clear();
+    houtiDisp = false;
     if (!dispFlg) {
         const bool firstIsBetter = ad1.is_conmplete() && (!ad2.is_conmplete() || ad1.timeStamp > ad2.timeStamp);
         ad = firstIsBetter ? &ad1 : &ad2;

@@ -1,0 +1,163 @@
+#include "OnlineTest.h"
+
+namespace vumo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+
+using BannerTest = OnlineTest;
+ON_EVERY_DEVICE(BannerTest);
+
+TEST_P(BannerTest, EverySlotAsksForItsOwnPage) {
+    start(VETERAN);
+    const Main& app = main();
+    for (Ad* slot : {app.ad_rectan_540, app.ad_rectan_384, app.ad_icon, app.ad_feed1, app.ad_feed2, app.ad_wide})
+        slot->_reload_sec_over();
+    settle();
+    const auto ad = [](const std::string& kind, const std::string& keys) {
+        return "/ad/vumo/vumo_" + kind + ".php?app_id=95" + keys + "&v_no=1.0.0&xram=N";
+    };
+    EXPECT_THAT(requests("/ad/"),
+                UnorderedElementsAre(ad("fotter", ""), ad("600_500", ""), ad("600_500", "&width=540"),
+                                     ad("600_500", "&width=384"), ad("icon", "&width=80&bgcolor=B2B095&icon_no=1"),
+                                     ad("feed", "&icon_width=80&all_width=550&bgcolor=F3EDDC&textcolor=000000"),
+                                     ad("feed", "&icon_width=80&all_width=550&bgcolor=171815&textcolor=CCCCCC"),
+                                     ad("300_180", "&width=150&bgcolor=1F2C48&textcolor=AED7FF")));
+    EXPECT_EQ(viewCount(), 0) << "no screen has asked for them";
+}
+
+TEST_P(BannerTest, TheFooterLiesOnTheScreensEdgeAndIsRenewedEachMinuteWithoutBlinking) {
+    options.screenHeight = 1136;
+    startOnline(SceneId::StandbyScene);
+    EXPECT_EQ(viewOf(FOOTER), (Rect{0, 948, 640, 100}));
+    step(59 * SECOND);
+    settle();
+    EXPECT_THAT(requests(FOOTER), SizeIs(1));
+
+    hold(FOOTER);
+    step(2 * SECOND);
+    waitForRequests(FOOTER, 2);
+    EXPECT_EQ(viewCount(), 1);
+}
+
+TEST_P(BannerTest, AFailedPageStaysHiddenAndIsTriedAgainEveryTenSeconds) {
+    const AdServer::Answer failures[] = {page("Not Found"),          page("404"),
+                                         page("ページがありません"), page(""),
+                                         {500, page("Sale").body},   {200, std::string(2 << 20, 'x')}};
+    serve(FOOTER, page("Error 404"));
+    startOnline(SceneId::StandbyScene);
+    step(5 * SECOND);
+    for (const AdServer::Answer& failure : failures) {
+        const std::size_t before = requests(FOOTER).size();
+        serve(FOOTER, failure);
+        step(10 * SECOND);
+        settle();
+        EXPECT_THAT(requests(FOOTER), SizeIs(before + 1));
+        EXPECT_EQ(viewCount(), 0) << failure.body.substr(0, 40);
+    }
+    serve(FOOTER, page("cannot miss"));
+    step(10 * SECOND);
+    settle();
+    EXPECT_TRUE(viewOf(FOOTER));
+}
+
+TEST_P(BannerTest, ALinkGoesToTheBrowserUnlessItIsListedOrNoWebAddress) {
+    serve(LINK_LIST, {{200, "/about/\r\n\r\n /terms/ \r\n"}});
+    startOnline(SceneId::StandbyScene);
+    const auto follow = [this](const std::string& link) {
+        serve(FOOTER, page("Sale", link));
+        main().ad_fotter->_reload();
+        settle();
+        tapView(FOOTER);
+        return events("browser");
+    };
+    EXPECT_THAT(follow("/shop/3"), ElementsAre(at("/shop/3")));
+    EXPECT_TRUE(viewOf(FOOTER));
+    EXPECT_THAT(requests("/shop/"), IsEmpty());
+
+    for (const char* hostile : {"file:///etc/passwd", "javascript:alert(1)", "tel:110", "ssh://127.0.0.1/"})
+        EXPECT_THAT(follow(hostile), IsEmpty()) << hostile;
+
+    EXPECT_THAT(follow("/terms/1"), IsEmpty());
+    EXPECT_TRUE(viewOf("/terms/1"));
+}
+
+TEST_P(BannerTest, WithoutALinkListEveryLinkStaysInside) {
+    serve(LINK_LIST, {{503, "Service Unavailable"}});
+    serve(FOOTER, page("Sale"));
+    startOnline(SceneId::StandbyScene);
+    tapView(FOOTER);
+    EXPECT_THAT(events("browser"), IsEmpty());
+    EXPECT_TRUE(viewOf("/shop/1"));
+}
+
+TEST_P(BannerTest, TheLinkListIsAskedForUntilItComesAndOutlivesAnEmptyAnswer) {
+    hold(LINK_LIST);
+    start();
+    waitForRequests(LINK_LIST, 1);
+    step(11 * SECOND);
+    release();
+    step(12 * SECOND);
+    settle();
+    EXPECT_THAT(ads().adNG.get_ng_list(), IsEmpty()) << "the answer came too late";
+    EXPECT_THAT(requests(LINK_LIST), SizeIs(1));
+
+    step(3 * SECOND);
+    settle();
+    EXPECT_THAT(ads().adNG.get_ng_list(), ElementsAre("/about/", "/terms/"));
+    step(31 * SECOND);
+    settle();
+    EXPECT_THAT(requests(LINK_LIST), SizeIs(2));
+
+    serve(LINK_LIST, {{200, " \r\n"}});
+    restart();
+    settle();
+    EXPECT_THAT(ads().adNG.get_ng_list(), ElementsAre("/about/", "/terms/"));
+}
+
+TEST_P(BannerTest, ADialogsRectangleLiesOnItsPlaceholderAndGoesWithTheDialog) {
+    startOnline(SceneId::SendenScene, R"("money":100000000)");
+    waitAndTap("_dialog.senden_btn");
+    stepUntil([this] { return game->canTap("sendenchu_pop._dialog._in.close_btn"); });
+    step(SECOND);
+    settle();
+    const Point corner = game->get("sendenchu_pop._dialog._in.rec_384").localToGlobal();
+    EXPECT_EQ(viewOf("width=384"), (Rect{corner.x, corner.y, 384, 320}));
+    tap("sendenchu_pop._dialog._in.close_btn");
+    step(SECOND);
+    EXPECT_FALSE(viewOf("width=384"));
+}
+
+TEST_P(BannerTest, TheMapsWideAdMakesWayForAnAreasDialog) {
+    startOnline(SceneId::MapScene);
+    step(SECOND);
+    settle();
+    EXPECT_TRUE(viewOf("_300_180"));
+    game->tap(clip("mapMC.houseMC1").localToGlobal());
+    step(SECOND);
+    EXPECT_FALSE(viewOf("_300_180"));
+    tap("henkou_pop._dialog._in.cancel_btn");
+    step(2 * SECOND);
+    EXPECT_TRUE(viewOf("_300_180"));
+}
+
+TEST_P(BannerTest, AServerThatIsDownOrSilentCostsNoFrameAndLeavesPicturesInTheAdsPlaces) {
+    const auto framesToARaise = [this] {
+        startAt(SceneId::SendenScene, R"("money":100000000)");
+        waitAndTap("_dialog.senden_btn");
+        stepUntil([this] { return isShown("sendenchu_pop._dialog._in.dummyMC"); });
+        EXPECT_FALSE(isShown("sendenchu_pop._dialog._in._waku"));
+        EXPECT_EQ(viewCount(), 0);
+        return game->frameCount();
+    };
+    hold("/");
+    const auto whileSilent = framesToARaise();
+    options.server = "127.0.0.1:1";
+    EXPECT_EQ(framesToARaise(), whileSilent);
+}
+
+} // namespace
+} // namespace vumo
