@@ -79,7 +79,7 @@ TEST_F(ChatTest, OfferingMoneyBringsTheQuestionAndThenTheDialog) {
     EXPECT_EQ(
         watch(),
         (Timeline{{5, "社長ぉ～、お金の準備ができやした～！"}, {69, "なんだ？金が用意できたのか？"}, {109, "dialog"}}));
-    EXPECT_EQ(text("hensai_pop._in._dialog.cost_txt"), "8000円");
+    EXPECT_EQ(text("hensai_pop._in._dialog.cost_txt"), "6000円");
 }
 
 TEST_F(ChatTest, APaymentIsAnsweredWithWhatItOpens) {
@@ -101,7 +101,7 @@ TEST_F(ChatTest, APaymentIsAnsweredWithWhatItOpens) {
 }
 
 TEST_F(ChatTest, TheExactAmountPaysAndIsSavedAtOnce) {
-    openChat(1, 8000);
+    openChat(1, 6000);
     openDialog();
     events("sound");
     tap(PAY);
@@ -111,13 +111,13 @@ TEST_F(ChatTest, TheExactAmountPaysAndIsSavedAtOnce) {
     EXPECT_EQ(events("sound").size(), 2u);
     EXPECT_TRUE(isShown("_header.payEffect"));
     EXPECT_EQ(text("_header.money_txt"), "0円");
-    EXPECT_EQ(text("_header.debt_txt"), "9億9999万2000円");
+    EXPECT_EQ(text("_header.debt_txt"), "9億9999万4000円");
     tap("_header.back_btn");
     waitForScene("StandbyScene");
 }
 
 TEST_F(ChatTest, OneYenShortCanOnlyApologise) {
-    openChat(1, 7999);
+    openChat(1, 5999);
     openDialog();
     EXPECT_DOUBLE_EQ(clip(PAY).brightness, -0.3);
     events("sound");
@@ -127,7 +127,7 @@ TEST_F(ChatTest, OneYenShortCanOnlyApologise) {
     EXPECT_EQ(watch(), (Timeline{{6, "すんませぇ～ん、お金無かったっす～"},
                                  {59, "テメェ！病院に送られテェのか！！"},
                                  {79, "stamp 1"}}));
-    EXPECT_EQ(savedata().money(), 7999);
+    EXPECT_EQ(savedata().money(), 5999);
     EXPECT_EQ(savedata().debt_step(), 1);
 }
 
@@ -147,7 +147,7 @@ TEST_F(ChatTest, TheTalkButtonWaitsForTheBossToFinish) {
 }
 
 TEST_F(ChatTest, TheLastPaymentLeadsThroughTheEndingToTheTitle) {
-    openChat(PAID_OFF - 1, 77711000);
+    openChat(PAID_OFF - 1, 55613000);
     openDialog();
     tap(PAY);
     EXPECT_EQ(watch(), (Timeline{{6, "社長ぉー！お金を振込みましたよ～！"},

@@ -28,18 +28,6 @@ std::string planButton(int plan) {
     return "shoukai_pop.kakou_menu._dialog._in.underMenu.btn" + std::to_string(plan) + ".btnMC";
 }
 
-/// The takings to be expected of a date, less what its failure would do to her.
-double worthOf(const Savedata& books, const ManDataMasta& man, const WomanDataMasta& woman, int plan) {
-    constexpr double DICE_ODDS = 0.625;
-    constexpr int STRESS_OF_FAILURE = 15;
-    const double mismatch = 1 - books.getMatchingPercent(man, woman, plan) / 100.0;
-    const double failure = mismatch * (1 - DICE_ODDS * woman.getTelPercent() / 100);
-    const double stress = STRESS_OF_FAILURE * woman.getStressMultipler() * plan;
-    const bool wouldQuit = books.getStressPt(woman.getIndex()) + stress >= woman.getStressLimit();
-    const double harm = wouldQuit ? 3 : stress / woman.getStressLimit();
-    return (1 - failure) * books.getCalcReward(man, plan) - failure * harm * books.getCalcReward(man, 1);
-}
-
 } // namespace
 
 void Player::playUntil(const std::function<bool()>& isDone) {
@@ -292,6 +280,18 @@ void Player::introduce() {
     }
 }
 
+double Player::worthOf(const Savedata& books, const ManDataMasta& man, const WomanDataMasta& woman, int plan) {
+    constexpr double DICE_ODDS = 0.625;
+    constexpr int STRESS_OF_FAILURE = 15;
+    const double mismatch = 1 - books.getMatchingPercent(man, woman, plan) / 100.0;
+    const double failure = mismatch * (1 - DICE_ODDS * woman.getTelPercent() / 100);
+    const double stress = STRESS_OF_FAILURE * woman.getStressMultipler() * plan;
+    const bool wouldQuit = books.getStressPt(woman.getIndex()) + stress >= woman.getStressLimit();
+    const double harm = wouldQuit ? 3 : stress / woman.getStressLimit();
+    return (1 - failure) * books.getCalcReward(man, plan) - books.getCalcKakouCost(man, plan) -
+           failure * harm * books.getCalcReward(man, 1);
+}
+
 Player::Offer Player::bestOffer(const ManDataMasta& man) const {
     const Savedata& books = play.savedata();
     Offer best;
@@ -300,7 +300,7 @@ Player::Offer Player::bestOffer(const ManDataMasta& man) const {
         const WomanDataMasta& woman = game().main().pro->getWomanTableData(index);
         for (int plan = 1; plan <= 3 && books.getGirlKaihouFlg(index); ++plan) {
             const double cost = books.getCalcKakouCost(man, plan);
-            const double value = worthOf(books, man, woman, plan) - cost;
+            const double value = worthOf(books, man, woman, plan);
             if (cost <= std::max(books.money(), 0.0) && (!best.woman || value > bestValue)) {
                 best = {&woman, plan};
                 bestValue = value;

@@ -27,6 +27,9 @@ public:
     /// Plays until `isDone`. Throws, saying where, when no day has been finished for a very long time.
     void playUntil(const std::function<bool()>& isDone);
 
+    /// The takings to be expected of a date, less the photo and what a failure would do to her.
+    static double worthOf(const Savedata& books, const ManDataMasta& man, const WomanDataMasta& woman, int plan);
+
     /// How often each photo plan was the best offer.
     std::array<int, 3> plansChosen{};
 

@@ -1,0 +1,128 @@
+#include "autoplay/Player.h"
+#include "data/Savedata.h"
+#include "frame/Main.h"
+#include "host/System.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/library/Library.h"
+#include "support/GameTest.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <fstream>
+#include <map>
+
+namespace vumo {
+
+namespace {
+
+using Time = std::chrono::steady_clock;
+
+double msSince(Time::time_point begun) {
+    return std::chrono::duration<double, std::milli>(Time::now() - begun).count();
+}
+
+/// A line of the kernel's account of this process, in megabytes.
+double memory(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word && word != field;) {
+    }
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+/// A new game on a data directory of its own.
+class NewGame : private GameTest {
+public:
+    Playthrough play{options};
+    Player player{play, {}};
+
+    void playUntilDay(int day) {
+        player.playUntil([&] { return play.savedata().days() >= day || play.savedata().isEndingPlayed(); });
+    }
+
+    template <class Action>
+    void everyFrame(Action action) {
+        stage().onTween.connect(watcher, action);
+    }
+
+private:
+    void TestBody() override {}
+
+    Owner watcher;
+};
+
+void firstPicture(benchmark::State& state) {
+    for (auto _ : state)
+        NewGame().play.game().draw();
+}
+BENCHMARK(firstPicture)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Draws every 96th frame of a whole game.
+void memoryOfAWholeGame(benchmark::State& state) {
+    for (auto _ : state) {
+        NewGame game;
+        game.everyFrame([&] {
+            if (game.play.frames() % 96 == 0)
+                game.play.game().draw();
+        });
+        game.playUntilDay(10);
+        state.counters["MB_day_10"] = memory("VmRSS:");
+        game.playUntilDay(60);
+        state.counters["MB_last_day"] = memory("VmRSS:");
+        state.counters["MB_peak"] = memory("VmHWM:");
+    }
+}
+BENCHMARK(memoryOfAWholeGame)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void wholeGameUndrawn(benchmark::State& state) {
+    for (auto _ : state) {
+        NewGame game;
+        game.playUntilDay(200);
+        state.counters["frames"] = {static_cast<double>(game.play.frames()), benchmark::Counter::kIsRate};
+    }
+}
+BENCHMARK(wholeGameUndrawn)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// The time of a frame that shows one picture over the whole screen.
+double plainFrameMs(Driver& game) {
+    game.main().visible = false;
+    const auto picture = stage().root().addNew<Bitmap>("plain", stage().library().picture("hub_desk"));
+    game.draw();
+    const auto begun = Time::now();
+    for (int frame = 0; frame < 100; ++frame)
+        game.draw();
+    picture->removeFromParent();
+    game.main().visible = true;
+    return msSince(begun) / 100;
+}
+
+/// Steps and draws every frame of the first two days. Each frame is read back, which waits for the drawing to end.
+void everyFrameDrawn(benchmark::State& state) {
+    for (auto _ : state) {
+        NewGame game;
+        Driver& driver = game.play.game();
+        state.counters["plain_ms"] = plainFrameMs(driver);
+        std::map<std::string_view, std::vector<double>> frames;
+        auto last = Time::now();
+        game.everyFrame([&] {
+            driver.draw();
+            if (driver.sceneStarted())
+                frames[driver.sceneName()].push_back(msSince(last));
+            last = Time::now();
+        });
+        game.playUntilDay(3);
+        for (auto& [scene, times] : frames) {
+            std::ranges::sort(times);
+            state.counters[std::string(scene) + "_p99_ms"] = times[times.size() * 99 / 100];
+            state.counters["worst_ms"] = std::max(state.counters["worst_ms"].value, times.back());
+            state.counters["over_41_ms"] += static_cast<double>(times.end() - std::ranges::upper_bound(times, 41.0));
+            state.counters["frames"] += static_cast<double>(times.size());
+        }
+    }
+}
+BENCHMARK(everyFrameDrawn)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+} // namespace
+
+} // namespace vumo
