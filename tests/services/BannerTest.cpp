@@ -144,6 +144,16 @@ TEST_P(BannerTest, TheMapsWideAdMakesWayForAnAreasDialog) {
     EXPECT_TRUE(viewOf("_300_180"));
 }
 
+TEST_P(BannerTest, TheStreetsWideAdDoesNotLieOverTheSettings) {
+    startOnline(SceneId::ScoutScene, holding({1}));
+    EXPECT_TRUE(viewOf("_300_180"));
+    waitAndTap("_hd.setting_btn");
+    step(SECOND);
+    EXPECT_FALSE(viewOf("_300_180"));
+    tap("/setting_pop.my_pop._in.close_btn");
+    stepUntil([this] { return viewOf("_300_180").has_value(); }, 10 * SECOND);
+}
+
 TEST_P(BannerTest, AServerThatIsDownOrSilentCostsNoFrameAndLeavesPicturesInTheAdsPlaces) {
     const auto framesToARaise = [this] {
         startAt(SceneId::SendenScene, R"("money":100000000)");

@@ -118,11 +118,15 @@ std::optional<std::string> adPage(const std::string& path, const Query& query) {
     return std::nullopt;
 }
 
-std::string wall() {
+std::string wall(int height) {
+    constexpr int ROW = 124;
+    const int count = static_cast<int>(PRODUCTS.size());
+    const std::string gap = px(std::max(12, (height - count * ROW) / (count + 1)));
     std::string rows;
     for (const Product& product : PRODUCTS)
-        rows += strip(product, 124, "#FFF4E0", "margin:0 12px 12px;border-radius:22px;background:" + product.color);
-    return page("おすすめアプリ", "#1B0C2B", "<div style='padding-top:12px'>" + rows + "</div>");
+        rows +=
+            strip(product, ROW, "#FFF4E0", "margin:0 12px " + gap + ";border-radius:22px;background:" + product.color);
+    return page("おすすめアプリ", "#1B0C2B", "<div style='padding-top:" + gap + "'>" + rows + "</div>");
 }
 
 std::string notice(const std::string& title, const std::string& text) {
@@ -149,7 +153,7 @@ AdServer::Answer answerFor(const std::string& path, const Query& query, const st
     if (const auto file = picture(path))
         return *file;
     if (path == "/prof/index.php")
-        return {200, wall()};
+        return {200, wall(numberIn(query, "height", 840))};
     if (path == "/api_v1/ad_ng_list.php")
         return {200, "/about/\r\n/terms/\r\n", "text/plain"};
     if (path == "/api_v1/get_movie_urlstall.php")

@@ -118,7 +118,11 @@ void ScoutScene::addEvents() {
     addButton(levelMC.tissue_btn, isFree, [this] { pushTissueBtnFlg = true; });
     addButton(levelMC.list_btn, isFree, [this] { main.sceneController->addScene(SceneId::ListScene); });
     addButton(
-        _header.setting_btn, [] { return true; }, [this] { main._setting_btn(); });
+        _header.setting_btn, [] { return true; },
+        [this] {
+            main._setting_btn();
+            ad_native_stop();
+        });
     addButton(
         car_btn, [this] { return !seigenFlg && !AreaCar(loadStageNo).isOut(); },
         [this] {
