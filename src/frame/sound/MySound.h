@@ -20,6 +20,7 @@ public:
     void _rePlay();
     /// A muted sound plays on at volume 0.
     void setMuted(bool muted);
+    const std::string& asset() const { return SoundClass; }
     bool isPlaying() const { return playFlg; }
 
     void _start_vol(double volume) { setKey(0, volume); }

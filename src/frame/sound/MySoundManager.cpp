@@ -14,14 +14,24 @@ MySoundManager::MySoundManager() {
     });
 }
 
-void MySoundManager::addSE(std::string_view id, std::string asset, double startMs, int passes, double volume, bool makeNow) {
+void MySoundManager::addSE(std::string_view id, std::string asset, double startMs, int passes, double volume,
+                           bool makeNow) {
     if (!id.empty())
         mySoundSEArr.try_emplace(std::string(id), asset, startMs, passes, std::min(volume, VOLME_250), makeNow);
 }
 
-void MySoundManager::addBGM(std::string_view id, std::string asset, double startMs, int passes, double volume, bool makeNow) {
+void MySoundManager::addBGM(std::string_view id, std::string asset, double startMs, int passes, double volume,
+                            bool makeNow) {
     if (!id.empty())
         mySoundBGMArr.try_emplace(std::string(id), asset, startMs, passes, std::min(volume, VOLME_250), makeNow);
+}
+
+std::vector<std::string> MySoundManager::assetNames() const {
+    std::vector<std::string> names;
+    for (const Registry* registry : {&mySoundSEArr, &mySoundBGMArr})
+        for (const auto& [id, sound] : *registry)
+            names.push_back(sound.asset());
+    return names;
 }
 
 void MySoundManager::playBGM(std::string_view id) {

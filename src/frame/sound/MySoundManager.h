@@ -3,19 +3,29 @@
 #include "frame/sound/MySound.h"
 #include "runtime/Owner.h"
 
+#include <vector>
+
 namespace vumo {
 
 /// Keeps effects and music by id, and knows which music is current. An id that is not registered is an error.
 class MySoundManager : public Owner {
 public:
     /// Factors of an asset's own loudness.
-    static constexpr double VOLME_0 = 0, VOLME_10 = 0.1, VOLME_20 = 0.2, VOLME_30 = 0.3, VOLME_40 = 0.4, VOLME_50 = 0.5, VOLME_60 = 0.6, VOLME_70 = 0.7, VOLME_80 = 0.8, VOLME_90 = 0.9, VOLME_100 = 1, VOLME_110 = 1.1, VOLME_120 = 1.2, VOLME_130 = 1.3, VOLME_140 = 1.4, VOLME_150 = 1.5, VOLME_160 = 1.6, VOLME_170 = 1.7, VOLME_180 = 1.8, VOLME_190 = 1.9, VOLME_200 = 2, VOLME_210 = 2.1, VOLME_220 = 2.2, VOLME_230 = 2.3, VOLME_240 = 2.4, VOLME_250 = 2.5;
+    static constexpr double VOLME_0 = 0, VOLME_10 = 0.1, VOLME_20 = 0.2, VOLME_30 = 0.3, VOLME_40 = 0.4, VOLME_50 = 0.5,
+                            VOLME_60 = 0.6, VOLME_70 = 0.7, VOLME_80 = 0.8, VOLME_90 = 0.9, VOLME_100 = 1,
+                            VOLME_110 = 1.1, VOLME_120 = 1.2, VOLME_130 = 1.3, VOLME_140 = 1.4, VOLME_150 = 1.5,
+                            VOLME_160 = 1.6, VOLME_170 = 1.7, VOLME_180 = 1.8, VOLME_190 = 1.9, VOLME_200 = 2,
+                            VOLME_210 = 2.1, VOLME_220 = 2.2, VOLME_230 = 2.3, VOLME_240 = 2.4, VOLME_250 = 2.5;
 
     MySoundManager();
 
     /// The first registration of an id stands.
     void addSE(std::string_view id, std::string asset, double startMs, int passes, double volume, bool makeNow = false);
-    void addBGM(std::string_view id, std::string asset, double startMs, int passes, double volume, bool makeNow = false);
+    void addBGM(std::string_view id, std::string asset, double startMs, int passes, double volume,
+                bool makeNow = false);
+
+    /// The assets of everything that is registered.
+    std::vector<std::string> assetNames() const;
 
     /// Asking for the current music changes nothing, even while it is paused.
     void playBGM(std::string_view id);

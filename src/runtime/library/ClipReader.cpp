@@ -93,10 +93,15 @@ void ClipReader::addFile(const std::string& path) {
 }
 
 std::vector<std::string> ClipReader::names() const {
-    std::vector<std::string> all;
+    std::set<std::string> templates;
+    for (const XmlFile& file : files)
+        for (const pugi::xpath_node& use : file.root().select_nodes("//@of"))
+            templates.insert(use.attribute().value());
+    std::vector<std::string> whole;
     for (const auto& [name, definition] : clips)
-        all.push_back(name);
-    return all;
+        if (!templates.contains(name))
+            whole.push_back(name);
+    return whole;
 }
 
 const XmlElement& ClipReader::lookUp(const Definitions& definitions, const std::string& name, const XmlElement& user) {

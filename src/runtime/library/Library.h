@@ -23,7 +23,8 @@ public:
     PicturePtr sharedPicture(const std::string& key, const std::function<PicturePtr()>& paint);
 
     const Blueprint& blueprint(const std::string& clipName);
-    /// The clips that can be made from their name alone.
+    /// The clips that can be made from their name alone. Those that others are made `of` may need arguments or an
+    /// enclosing timeline, and are left out.
     std::vector<std::string> clipNames() const;
 
     /// The text of a master table, its rows joined by carriage returns.

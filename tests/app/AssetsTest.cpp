@@ -1,0 +1,60 @@
+#include "frame/Main.h"
+#include "frame/SoundMaster.h"
+#include "host/System.h"
+#include "host/graphics/LineBreaks.h"
+#include "runtime/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/library/Library.h"
+#include "support/GameTest.h"
+
+#include <filesystem>
+
+namespace vumo {
+namespace {
+
+class AssetsTest : public GameTest {
+protected:
+    AssetsTest() { start(); }
+
+    void expectGlyphs(const std::string& text, const std::string& origin) {
+        for (const char32_t character : decodeUtf8(text))
+            if (character >= U' ' && !game->system().fonts.hasGlyph(character))
+                ADD_FAILURE() << origin << ": no glyph for U+" << std::hex << static_cast<int>(character);
+    }
+
+    void expectGlyphs(const DisplayObject& object, const std::string& origin) {
+        if (const auto* field = dynamic_cast<const TextField*>(&object))
+            expectGlyphs(field->text(), origin);
+        if (const auto* container = dynamic_cast<const Container*>(&object))
+            for (const auto& child : container->children())
+                expectGlyphs(*child, origin);
+    }
+};
+
+TEST_F(AssetsTest, EveryClipBuildsReachesAllItsFramesAndHasItsGlyphs) {
+    const std::vector<std::string> names = stage().library().clipNames();
+    ASSERT_THAT(names, testing::Contains("Loading"));
+    for (const std::string& name : names) {
+        EXPECT_NO_THROW({
+            const auto built = std::make_shared<Clip>(name);
+            expectGlyphs(*built, name);
+            for (int frame = 1; frame <= built->totalFrames(); ++frame)
+                built->gotoAndStop(frame);
+        }) << name;
+    }
+}
+
+TEST_F(AssetsTest, EveryCharacterOfTheTablesHasAGlyph) {
+    for (const auto& file : std::filesystem::directory_iterator(assetDirectory() + "/tables"))
+        expectGlyphs(stage().library().table(file.path().stem()), file.path().filename());
+}
+
+TEST_F(AssetsTest, EverySoundOfTheCatalogueIsBaked) {
+    const std::vector<std::string> assets = main().soundMaster->assetNames();
+    ASSERT_THAT(assets, testing::Contains("ClickSound"));
+    for (const std::string& asset : assets)
+        EXPECT_GT(game->system().mixer.lengthMs(asset), 0) << asset;
+}
+
+} // namespace
+} // namespace vumo

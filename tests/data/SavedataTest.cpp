@@ -1,0 +1,166 @@
+#include "data/Savedata.h"
+
+#include "data/Pro.h"
+#include "frame/Main.h"
+#include "support/GameTest.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace vumo {
+namespace {
+
+class SavedataTest : public GameTest {
+protected:
+    /// Every key of the store set to one value, and every slot of every list to another.
+    static std::string everyKey(const std::string& value, const std::string& list) {
+        std::string keys = VETERAN;
+        for (const char* key : {"money",          "days",           "debt_step",   "nowStageNo",
+                                "selectTissueNo", "chimeidoLv",     "mapKaihouLv", "sendenCarKaihouLv",
+                                "scratchCnt",     "scratchMustCnt", "ikasamaTS",   "edPlayFlg",
+                                "op_year",        "op_month",       "op_day",      "lastAppData",
+                                "soundNg",        "pushNg",         "review",      "rev_yudoFlg"})
+            keys += std::string(",\"") + key + "\":" + value;
+        for (const char* key :
+             {"scoutLvs", "scoutExps", "sendenCarTimeStampArray", "sendenCarStartLvArray", "girlKaihouArray",
+              "girlHadArray", "girlUseCount", "girlStressArray", "girlKakouArray", "tissueKaihouArray", "tutorialFlgs"})
+            keys += std::string(",\"") + key + "\":" + list;
+        return "{" + keys + "}";
+    }
+
+    static std::string listOf(const std::string& value) {
+        std::string list = "[" + value;
+        for (int slot = 1; slot <= 50; ++slot)
+            list += "," + value;
+        return list + "]";
+    }
+
+    /// Taps blindly, so that the scene's dialogs get to read the state too.
+    void tapAround() {
+        for (int taps = 0; taps < 60; ++taps) {
+            step(6);
+            game->tap(Point{finger.next() * Main::stageWidth, finger.next() * Main::stageHeight});
+        }
+    }
+
+    void startOn(const std::string& file) {
+        game.reset();
+        std::ofstream(options.dataDir + "/vumo.json") << file;
+        game.emplace(options, &luck);
+    }
+
+    void visitEverySceneOn(const std::string& file) {
+        startOn(file);
+        for (const SceneId scene :
+             {SceneId::TitleScene, SceneId::StandbyScene, SceneId::MapScene, SceneId::ScoutScene, SceneId::ListScene,
+              SceneId::HensaiScene, SceneId::SendenScene, SceneId::GameScene, SceneId::MovieScene}) {
+            goTo(scene);
+            tapAround();
+        }
+        game->suspend();
+        game->resume();
+        savedata()._save("test");
+    }
+
+    SeededRandom finger{1};
+};
+
+TEST_F(SavedataTest, AFileThatIsNoStoreGivesANewGame) {
+    for (const std::string& file : std::initializer_list<std::string>{
+             "", "null", "[1,2]", R"({"money":77)", "\xFF\xFE{}", R"({"money":1e999})", std::string(100'000, '[')}) {
+        SCOPED_TRACE(file.substr(0, 20));
+        game.reset();
+        // Without the copy of the last good file there is nothing to fall back on.
+        std::filesystem::remove(options.dataDir + "/vumo.json.good");
+        startOn(file);
+        waitForScene("MovieScene");
+        EXPECT_EQ(stored("money"), 5000);
+    }
+}
+
+TEST_F(SavedataTest, NoValueInTheStoreStopsTheGame) {
+    for (const std::string value : {"0", "-1", "0.5", "7", "2147483647", "-2147483649", "1e308", "-1e308", "null",
+                                    "true", R"("x")", "{}", "[[1]]"}) {
+        EXPECT_NO_THROW(visitEverySceneOn(everyKey(value, listOf(value)))) << value;
+    }
+    EXPECT_NO_THROW(visitEverySceneOn(everyKey("3", "3")));
+    EXPECT_NO_THROW(visitEverySceneOn(everyKey("3", "[]")));
+}
+
+TEST_F(SavedataTest, LoadingMendsWhatTheTablesCouldNotAnswer) {
+    start(R"("money":"rich","days":5000,"nowStageNo":-2,"scoutLvs":[null,9,0,2.9],"girlKaihouArray":1,)"
+          R"("tissueKaihouArray":"all","sendenCarTimeStampArray":[null,5,5,5],"sendenCarStartLvArray":[null,0,6,"x"])");
+    const Savedata& save = savedata();
+    EXPECT_EQ(save.money(), 0);
+    EXPECT_EQ(save.days(), 999);
+    EXPECT_EQ(save.nowStageNo(), 1);
+    EXPECT_THAT((std::array{save.getScoutLv(1), save.getScoutLv(2), save.getScoutLv(3), save.getScoutLv(4)}),
+                testing::ElementsAre(5, 1, 2, 1));
+    EXPECT_EQ(save.getSendenCarStartLv(1), 1);
+    EXPECT_EQ(save.getSendenCarStartLv(2), 5);
+    EXPECT_EQ(save.getSendenCarTimeStamp(3), 0);
+    EXPECT_FALSE(save.checkHaveGirl());
+    EXPECT_TRUE(save.getTissueKaihou(1));
+    EXPECT_FALSE(save.getTissueKaihou(2));
+}
+
+TEST_F(SavedataTest, OnlyWhatWasCommittedSurvivesARestart) {
+    start();
+    savedata().setMoney(123.9);
+    savedata().setGirlKaihouFlg(40, true);
+    savedata().setGirlKaihouFlg(40, false);
+    savedata().setTutorialFlg(5, 1);
+    savedata()._save("test");
+    EXPECT_EQ(savedata().getTutorialFlg(5), 1);
+    savedata().addMoney(1000);
+    restart();
+    EXPECT_EQ(savedata().money(), 123);
+    EXPECT_TRUE(savedata().isHadGirls(40));
+    EXPECT_FALSE(savedata().getGirlKaihouFlg(40));
+    EXPECT_EQ(savedata().getTutorialFlg(5), 0);
+
+    savedata().setTutorialFlg(5, 1);
+    savedata().setMoney(1);
+    savedata().tutorial_save();
+    restart();
+    EXPECT_EQ(savedata().getTutorialFlg(5), 1);
+    EXPECT_EQ(savedata().money(), 123);
+}
+
+TEST_F(SavedataTest, MoneyStaysBetweenNothingAndItsCap) {
+    start();
+    for (const auto& [given, kept] : {std::pair{12'345'678'901'234.0, 999'999'999'999.0}, {-5, 0}, {std::nan(""), 0}}) {
+        savedata().setMoney(given);
+        EXPECT_EQ(savedata().money(), kept);
+    }
+}
+
+TEST_F(SavedataTest, ACarKeepsTheTripOfItsDepartureAndIsCalledBackAtTheTopLevel) {
+    start();
+    Savedata& save = savedata();
+    const int trip = main().pro->getStageMasta(4).getHouchiTime(2);
+    save.setScoutLv(4, 2);
+    save.setSendenCarTimeStamp(4, static_cast<double>(game->nowMs()));
+    save.setScoutLv(4, 3);
+    game->wait(trip * 1000 - 1);
+    EXPECT_EQ(save.getSendenCarNokoriSec(4), 1);
+    EXPECT_EQ(save.sendenCarReturnCheck(), 0);
+    game->wait(1);
+    EXPECT_EQ(save.sendenCarReturnCheck(), 4);
+    save.setScoutLv(4, 7);
+    EXPECT_EQ(save.getScoutLv(4), 5);
+    EXPECT_EQ(save.sendenCarReturnCheck(), 0);
+}
+
+TEST_F(SavedataTest, TheCheatDieRechargesFromTheFirstStartWhileTheGameIsClosed) {
+    start();
+    restart(899'500);
+    EXPECT_EQ(savedata().getIkasamaRecastSec(), 1);
+    restart(500);
+    EXPECT_EQ(savedata().getIkasamaRecastSec(), 0);
+    savedata().setIkasamaTS(static_cast<double>(game->nowMs()) + 5e12);
+    EXPECT_EQ(savedata().getIkasamaRecastSec(), 5'000'000'900);
+}
+
+} // namespace
+} // namespace vumo
