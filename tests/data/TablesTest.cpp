@@ -110,6 +110,18 @@ TEST_F(TablesTest, RewardsAreRoundedDownLastAndPhotosCostAShareOfThePlainReward)
     EXPECT_NEAR(savedata().getCalcReward(customer(100'000), 1), 100'000 * pro().getChimeidoMasta().getBairitsu(2), 100);
 }
 
+TEST_F(TablesTest, HisAgeWishIsPutInWordsFromHisOwnAge) {
+    for (const auto& [age, wanted, words] : {std::tuple{"30", "20,30", "同年代好き"},
+                                             {"40", "20,30", "超年下好き"},
+                                             {"20", "25,45", "超年上好き"},
+                                             {"30", "26,48", "年上好き"},
+                                             {"45", "26,48", "年下好き"}}) {
+        const ManDataMasta he(row(std::string("1,-,1,1,-,-,") + age),
+                              row(std::string("0,-,-,-,-,-,-,-,-,-,1,") + wanted));
+        EXPECT_EQ(he.getLikeAgesArea(), words);
+    }
+}
+
 TEST_F(TablesTest, TheWomenAreAdultsWhoFillTheCatalogueAndTheMap) {
     std::set<int> pictures;
     std::set<std::string> failures;
