@@ -253,8 +253,11 @@ void Player::actInDay() {
         if (!tap("result_pop.shosai_pop.back_btn"))
             tap("result_pop._animation.standby_btn");
     } else if (isShown("claim_pop.battle_pop")) {
-        if (!tap("claim_pop.battle_pop.closeTapArea"))
-            game().tap(Point{320 + 208.0 * play.roll(-1, 1), 540});
+        for (int die = 1; die <= 3; ++die) {
+            if (isShown("claim_pop.battle_pop.stMC" + std::to_string(die)))
+                return game().tap(Point{320 + 208.0 * (die - 2), 540});
+        }
+        tap("claim_pop.battle_pop.closeTapArea");
     } else if (isShown("claim_pop")) {
         tap("claim_pop.talkBoxies.tapArea");
     } else if (isShown("shoukai_pop")) {
