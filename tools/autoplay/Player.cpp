@@ -28,6 +28,11 @@ std::string planButton(int plan) {
     return "shoukai_pop.kakou_menu._dialog._in.underMenu.btn" + std::to_string(plan) + ".btnMC";
 }
 
+/// An area has a level to gain, and no car is out gaining it.
+bool needsTissues(const Savedata& books, int area) {
+    return books.getScoutLv(area) < ScoutStageMasta::MAX_LV && books.getSendenCarTimeStamp(area) == 0;
+}
+
 } // namespace
 
 void Player::playUntil(const std::function<bool()>& isDone) {
@@ -48,6 +53,8 @@ void Player::turn() {
     const std::string_view scene = game().sceneName();
     if (scene != "ScoutScene")
         streetEntered = play.frames();
+    else
+        streetFrames += FRAMES_PER_TURN;
     if (dismiss(game().main()) || !game().sceneStarted() || followTutorial())
         return;
 
@@ -132,7 +139,7 @@ int Player::areaToScout() const {
             return area;
     }
     for (int area = 1; area <= books.getAreaKaihouLimit(); ++area) {
-        if (books.getScoutLv(area) < ScoutStageMasta::MAX_LV)
+        if (needsTissues(books, area))
             return area;
     }
     return 0;
@@ -180,8 +187,7 @@ void Player::actInStreet() {
     if (shop())
         return;
     const bool hasWomen = books.getCalcAreaHaveGirlNum(area) < books.getCalcAreaArriveGirlNum(area);
-    const bool hasWork = hasWomen || books.getScoutLv(area) < ScoutStageMasta::MAX_LV;
-    if (hasWork && play.frames() - streetEntered < STREET_PATIENCE)
+    if ((hasWomen || needsTissues(books, area)) && play.frames() - streetEntered < STREET_PATIENCE)
         return chaseWalker();
     if (tap("open_btn"))
         lastScoutingDay = books.days();
@@ -253,6 +259,8 @@ void Player::actInDay() {
         if (!tap("result_pop.shosai_pop.back_btn"))
             tap("result_pop._animation.standby_btn");
     } else if (isShown("claim_pop.battle_pop")) {
+        if (play.savedata().getIkasamaRecastSec() == 0)
+            tap("claim_pop.battle_pop.ikasama_btn");
         for (int die = 1; die <= 3; ++die) {
             if (isShown("claim_pop.battle_pop.stMC" + std::to_string(die)))
                 return game().tap(Point{320 + 208.0 * (die - 2), 540});
@@ -297,11 +305,13 @@ double Player::worthOf(const Savedata& books, const ManDataMasta& man, const Wom
 
 Player::Offer Player::bestOffer(const ManDataMasta& man) const {
     const Savedata& books = play.savedata();
+    // With the boss growing impatient, a steady day is worth more than a gamble.
+    const int boldestPlan = books.days() - lastRepaymentDay >= DAYS_OF_GRACE ? 2 : 3;
     Offer best;
     double bestValue = 0;
     for (int index = 1; index <= Pro::WOMAN_TABLE_NUMS; ++index) {
         const WomanDataMasta& woman = game().main().pro->getWomanTableData(index);
-        for (int plan = 1; plan <= 3 && books.getGirlKaihouFlg(index); ++plan) {
+        for (int plan = 1; plan <= boldestPlan && books.getGirlKaihouFlg(index); ++plan) {
             const double cost = books.getCalcKakouCost(man, plan);
             const double value = worthOf(books, man, woman, plan);
             if (cost <= std::max(books.money(), 0.0) && (!best.woman || value > bestValue)) {

@@ -32,6 +32,7 @@ public:
 
     /// How often each photo plan was the best offer.
     std::array<int, 3> plansChosen{};
+    std::int64_t streetFrames = 0;
 
 private:
     enum class Errand { Repay, Advertise, Scout, OpenClub };

@@ -59,6 +59,7 @@ public:
                 {"girls", everHeld},
                 {"longest_wait_days", longestWait},
                 {"first_repayment_day", firstRepayment.value_or(0)},
+                {"street_frames", player.streetFrames},
                 {"plans", player.plansChosen}};
     }
 

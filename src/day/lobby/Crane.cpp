@@ -27,6 +27,8 @@ void Crane::toPickThrow(Customer& man) {
     man.toPickThrowMode();
     pickThrowUser = &man;
     pickThrowFlg = State::Down;
+    // He passes in front of the furniture, and falls between the back of the box and its front.
+    scene.addChildAt(man.shared_from_this(), scene.getChildIndex(dustbox) - 1);
     shuMC.gotoAndStop("ufoFrame");
     leverMC.gotoAndStop("onFrame");
     arms.visible = true;
@@ -103,14 +105,12 @@ void Crane::release() {
     }
     pickThrowFlg = State::Drop;
     soundMaster.playSE(SoundMaster::SE_FALLEN);
-    // Between the back of the box and its front.
-    scene.addChildAt(pickThrowUser->shared_from_this(), scene.getChildIndex(dustbox) - 1);
 }
 
 void Crane::drop(int moves) {
     Customer& man = *pickThrowUser;
     man.y += ARM_SPEEDY * moves;
-    man.sinkBy(std::max(0.0, man.y - (dustbox.y - dustbox.height() / 2) - RIM_DEPTH));
+    man.sinkBy(std::max(0.0, man.y + man.height() / 2 - (dustbox.y - dustbox.height() / 2) - RIM_DEPTH));
     if (man.y - man.height() < dustbox.y + dustbox.height() / 2)
         return;
     man.visible = false;
