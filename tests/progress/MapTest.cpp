@@ -86,11 +86,11 @@ TEST_F(MapTest, ACarGoesOncePerTripAndItsReturnIsFollowedByTheLevel) {
     }
     EXPECT_EQ(stored("money"), 3000);
     EXPECT_EQ(text("_header.money_txt"), "3000円");
-    EXPECT_THAT(text(DIALOG + "menuMC.time_txt"), HasSubstr("００:０２:２"));
+    EXPECT_THAT(text(DIALOG + "menuMC.time_txt"), HasSubstr("００:０１:１"));
     EXPECT_TRUE(isShown("mapMC.houseMC2.sendencarIcon"));
     EXPECT_FALSE(isShown("mapMC.houseMC1.sendencarIcon"));
 
-    game->wait(150'000);
+    game->wait(75'000);
     stepUntil([&] { return isShown("sendencar_back_pop"); }, 25);
     step(200);
     EXPECT_EQ(stored("scoutExps", 2), 10);
