@@ -12,7 +12,8 @@ std::string BasicCharactorData::describeTemper(const std::string& letter) {
     return letter == "S" ? "気が強い" : letter == "M" ? "気が弱い" : "ふつう";
 }
 
-std::string BasicCharactorData::describeFigure(const std::string& letter, const char* small, const char* middle, const char* large) {
+std::string BasicCharactorData::describeFigure(const std::string& letter, const char* small, const char* middle,
+                                               const char* large) {
     if (letter == "A" || letter == "B")
         return small;
     if (letter == "C" || letter == "D")

@@ -24,7 +24,8 @@ public:
 protected:
     /// The tables' letters in the words that the player reads.
     static std::string describeTemper(const std::string& letter);
-    static std::string describeFigure(const std::string& letter, const char* small, const char* middle, const char* large);
+    static std::string describeFigure(const std::string& letter, const char* small, const char* middle,
+                                      const char* large);
 
 private:
     int index;

@@ -91,9 +91,9 @@ std::string Pro::getAreaName(int area) {
 int Pro::getMatchingBasePercent(const ManDataMasta& man, const WomanDataMasta& woman) {
     constexpr int BASE = 10, WISH_MET = 22, WISH_MISSED = 5, PRIZE_BONUS = 10;
     int percent = BASE + (woman.getIndex() == WOMAN_TABLE_NUMS ? PRIZE_BONUS : 0);
-    for (const bool met : {man.checkMatchAge(woman.getAge()), man.getWantLooks() == woman.getLooks(),
-                           man.getWantSM() == woman.getSM(), man.getWantBustSize() == woman.getBustSize(),
-                           man.getWantRank() <= woman.getRank()})
+    for (const bool met :
+         {man.checkMatchAge(woman.getAge()), man.getWantLooks() == woman.getLooks(), man.getWantSM() == woman.getSM(),
+          man.getWantBustSize() == woman.getBustSize(), man.getWantRank() <= woman.getRank()})
         percent += met ? WISH_MET : WISH_MISSED;
     return percent;
 }

@@ -23,7 +23,15 @@ public:
     /// A die's faces in the order front, back, left, right, top, bottom.
     using MaterialList = std::array<std::shared_ptr<Picture>, 6>;
 
-    enum Location { LOCATE_PARK = 1, LOCATE_CAFE, LOCATE_CINEMA, LOCATE_SEA, LOCATE_ZOO, LOCATE_THEMEPARK, LOCATE_STATION };
+    enum Location {
+        LOCATE_PARK = 1,
+        LOCATE_CAFE,
+        LOCATE_CINEMA,
+        LOCATE_SEA,
+        LOCATE_ZOO,
+        LOCATE_THEMEPARK,
+        LOCATE_STATION
+    };
 
     static constexpr std::string_view COLOR_GOOD = "#66FF33", COLOR_NORMAL = "#FFFFFF", COLOR_BAD = "#FF3300";
     static constexpr int GOOD_PERCENT = 80;

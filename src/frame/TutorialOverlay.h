@@ -52,7 +52,9 @@ public:
 
 protected:
     /// The overlay outlives the scenes; without one, a page is plain text that a tap closes.
-    TutorialPage pageRules(int frame) const { return observerPresence ? myObserver->tutorialPage(frame) : TutorialPage{}; }
+    TutorialPage pageRules(int frame) const {
+        return observerPresence ? myObserver->tutorialPage(frame) : TutorialPage{};
+    }
 
 private:
     TutorialObserver* myObserver = nullptr;

@@ -45,7 +45,8 @@ void Push_pop::close() {
 }
 
 void Push_pop::scaleBody(double from, double to, Ease ease, std::function<void()> onDone) {
-    tween.start(from, to, SECONDS, ease, [this](double scale) { _in.setScale(scale); }, std::move(onDone));
+    tween.start(
+        from, to, SECONDS, ease, [this](double scale) { _in.setScale(scale); }, std::move(onDone));
 }
 
 } // namespace vumo

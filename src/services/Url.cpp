@@ -7,7 +7,8 @@ std::string percentEncode(std::string_view text, std::string_view kept) {
     std::string encoded;
     for (const char letter : text) {
         const auto byte = static_cast<unsigned char>(letter);
-        const bool isPlain = (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+        const bool isPlain =
+            (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
         if (isPlain || kept.find(letter) != std::string_view::npos)
             encoded += letter;
         else

@@ -78,7 +78,7 @@ void CubeView::render() {
                 continue;
             const Vector3 across = toCamera(rotated(FACES[i].across, cube->rotation)) * cube->edge;
             const Vector3 down = cross(normal, across);
-            const double light = 0.6 + 0.4 * outward.y - 0.08 * std::abs(outward.x);
+            const double light = 0.8 + 0.2 * outward.y - 0.06 * std::abs(outward.x);
             seenFaces.push_back(
                 {cube, cube->faces[i], centre - (across + down) * 0.5, across, down, light, dot(middle, middle)});
         }
