@@ -24,7 +24,7 @@ TEST_F(DayTest, AWholeDayAddsUpAndIsSavedOnlyByTheLastButton) {
     tap("skip_btn");
     EXPECT_EQ(day().clock.hour() * 100 + day().clock.minute(), 1859);
 
-    waitAndTap(SHEET + "tw_btn");
+    waitAndTap("result_pop.tw_btn");
     const std::string margin = MyUtil::yen(savedata().money() - 1000000);
     EXPECT_EQ(text(SHEET + "totalMC.in_txt"), margin);
     EXPECT_THAT(events("share"), ElementsAre(HasSubstr("本日の売上げは" + margin + "で2組")));

@@ -21,6 +21,15 @@ constexpr int YELLS_PER_PERCENT = 6;
 constexpr int TEL_PERCENT_PER_PLAN = 10;
 constexpr Point DRAGGED_OFFSET{-60, 20};
 
+void freeze(Container& scenery) {
+    if (auto* clip = dynamic_cast<Clip*>(&scenery))
+        clip->stop();
+    for (const auto& part : scenery.children()) {
+        if (auto* inner = dynamic_cast<Container*>(part.get()))
+            freeze(*inner);
+    }
+}
+
 } // namespace
 
 LiveMC::LiveMC(ClipSource source, const GameScene& day, DatePanel& owner)
@@ -201,6 +210,7 @@ void LiveMC::showBanner() {
 
 void LiveMC::report() {
     startFlg = false;
+    freeze(liveContainer.child("spot"));
     const ResultData::Code code = !kekka                             ? ResultData::RESULT_FAILED
                                   : afterBattleFlg == JUDGE_ZORO_WIN ? ResultData::RESULT_BATTLE_SUPER_WIN
                                   : afterBattleFlg == JUDGE_WIN      ? ResultData::RESULT_BATTLE_WIN

@@ -67,6 +67,7 @@ void Result_pop::play_loop() {
     if (!startFlg)
         return;
     shosai_pop.play_loop();
+    tw_btn.visible = _animation.isAtLastFrame();
     if (_animation.isAtLastFrame())
         shosai_btn.visible = standby_btn.visible = !shosai_pop.startFlg;
     // The wheel covers the sheet, which then need not be drawn.

@@ -27,7 +27,7 @@ private:
 
     GameScene& scene;
     Clip& _animation = child("_animation");
-    Clip& tw_btn = child("_animation.tw_btn");
+    Clip& tw_btn = child("tw_btn");
     Clip& shosai_btn = child("_animation.shosai_btn");
     Clip& standby_btn = child("_animation.standby_btn");
     Shosai_pop& shosai_pop = bind<Shosai_pop>("shosai_pop");

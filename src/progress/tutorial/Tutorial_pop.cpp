@@ -110,7 +110,8 @@ void Tutorial_pop::answer(const TutorialPage& page) {
         return;
     }
     delay_c = delay_t;
-    showMark(nullptr);
+    if (page.target)
+        showMark(nullptr);
     _dialog.nextFrame();
     if (_dialog.currentLabel() != playLabelString || _dialog.isAtLastFrame())
         _stop();

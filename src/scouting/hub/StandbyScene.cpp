@@ -141,8 +141,10 @@ void StandbyScene::tutorialCheck() {
     if (savedata.getTutorialFinishFlg())
         return;
     if (savedata.days() > 1) {
-        if (savedata.getTutorialFlg(SECOND_DAY) == 0)
+        if (savedata.getTutorialFlg(SECOND_DAY) == 0) {
             callTutorial(SECOND_DAY);
+            savedata.setTutorialFlg(SECOND_DAY, 1);
+        }
         savedata.toTutorialFinish();
         savedata.tutorial_save();
         return;
