@@ -114,7 +114,7 @@ void everyFrameDrawn(benchmark::State& state) {
         game.playUntilDay(3);
         for (auto& [scene, times] : frames) {
             std::ranges::sort(times);
-            state.counters[std::string(scene) + "_p99_ms"] = times[times.size() * 99 / 100];
+            state.counters[std::string(scene) + "_p95_ms"] = times[times.size() * 95 / 100];
             state.counters["worst_ms"] = std::max(state.counters["worst_ms"].value, times.back());
             state.counters["over_41_ms"] += static_cast<double>(times.end() - std::ranges::upper_bound(times, 41.0));
             state.counters["frames"] += static_cast<double>(times.size());

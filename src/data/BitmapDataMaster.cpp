@@ -106,4 +106,14 @@ const Frames& BitmapDataMaster::getManPhoneImage(int man) {
     return frames(photographs, ofMan("ManPhone", man), {MAN_PHONE_START, MAN_PHONE_WIN, MAN_PHONE_LOSE});
 }
 
+void BitmapDataMaster::formatRealImages() {
+    photographs.clear();
+    for (const auto& [stem, pictures] : figures) {
+        for (const PicturePtr& picture : pictures) {
+            if (picture.use_count() == 1)
+                picture->texture.reset();
+        }
+    }
+}
+
 } // namespace vumo

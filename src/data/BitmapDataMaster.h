@@ -52,7 +52,8 @@ public:
     const Frames& getWomanRealImage(int woman);
     const Frames& getManRealImage(int man);
     const Frames& getManPhoneImage(int man);
-    void formatRealImages() { photographs.clear(); }
+    /// Figures that nobody shows stay, but give up their textures then.
+    void formatRealImages();
 
 private:
     using Cache = std::map<std::string, Frames>;
