@@ -84,6 +84,23 @@ void wholeGameUndrawn(benchmark::State& state) {
 }
 BENCHMARK(wholeGameUndrawn)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
+/// The steps of business days alone, with the player's taps.
+void dayStep(benchmark::State& state) {
+    NewGame game;
+    for (auto _ : state) {
+        if (game.play.game().sceneName() != "GameScene") {
+            state.PauseTiming();
+            game.player.playUntil([&] { return game.play.game().sceneName() == "GameScene"; });
+            state.ResumeTiming();
+        }
+        const std::int64_t before = game.play.frames();
+        game.player.turn();
+        state.counters["frames"] += static_cast<double>(game.play.frames() - before);
+    }
+    state.counters["frames"].flags = benchmark::Counter::kIsRate;
+}
+BENCHMARK(dayStep)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+
 /// The time of a frame that shows one picture over the whole screen.
 double plainFrameMs(Driver& game) {
     game.main().visible = false;
@@ -115,7 +132,7 @@ void everyFrameDrawn(benchmark::State& state) {
         for (auto& [scene, times] : frames) {
             std::ranges::sort(times);
             state.counters[std::string(scene) + "_p95_ms"] = times[times.size() * 95 / 100];
-            state.counters["worst_ms"] = std::max(state.counters["worst_ms"].value, times.back());
+            state.counters[std::string(scene) + "_worst_ms"] = times.back();
             state.counters["over_41_ms"] += static_cast<double>(times.end() - std::ranges::upper_bound(times, 41.0));
             state.counters["frames"] += static_cast<double>(times.size());
         }
