@@ -11,6 +11,10 @@ namespace vumo {
 
 namespace {
 
+/// The pages that a player who makes no mistake is shown.
+constexpr int PAGES[] = {2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 13, 15, 16,
+                         17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
+
 class WholeGameTest : public GameTest {
 protected:
     void playToSecondMorning(Playthrough& play, const std::function<void()>& everyTurn) {
@@ -40,7 +44,7 @@ TEST_F(WholeGameTest, ANewPlayerIsLedFromTheOpeningToTheSecondMorning) {
     EXPECT_THAT(scenes, testing::ElementsAre("StartScene", "MovieScene", "TitleScene", "StandbyScene", "MapScene",
                                              "ScoutScene", "StandbyScene", "GameScene", "StandbyScene"));
     // 21 is the forced call, and 23 the cheat die.
-    EXPECT_THAT(pages, testing::IsSupersetOf({2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 15, 16, 17, 21, 23, 27, 29}));
+    EXPECT_THAT(pages, testing::IsSupersetOf(PAGES));
     EXPECT_EQ(stored("op"), 1);
     EXPECT_EQ(stored("days"), 2);
 }
@@ -58,7 +62,7 @@ TEST_P(TutorialRestartTest, TheTutorialCanBeFinishedAfterQuitting) {
     EXPECT_EQ(stored("op"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtPage, TutorialRestartTest, testing::Values(2, 4, 5, 7, 8, 10, 12, 13, 16, 17, 21, 23, 27));
+INSTANTIATE_TEST_SUITE_P(AtPage, TutorialRestartTest, testing::ValuesIn(PAGES));
 
 TEST_F(WholeGameTest, APlayerWithNoMoneyAndNoWomanCanStillRepay) {
     start(std::string(VETERAN) + R"(,"money":0,"debt_step":3,"days":9)");
