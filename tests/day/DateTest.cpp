@@ -1,6 +1,7 @@
 #include "data/ScenerioData.h"
 #include "day/DayTest.h"
 #include "day/live/ActorMC.h"
+#include "day/live/LiveMC.h"
 
 #include <map>
 
@@ -47,6 +48,27 @@ TEST_F(DayTest, TheScenarioThatNoWomanUsesEndsToo) {
             EXPECT_EQ(actor->getPlayMotionStatus(), ActorMC::Status::Over);
         }
     }
+}
+
+TEST_F(DayTest, AManWhoWillBeSentFlyingTurnsTheWayHeWillFly) {
+    openClub();
+    int slapper = 1;
+    while (main().pro->getWomanTableData(slapper).getFailureScenerio() != "ビンタ")
+        ++slapper;
+    beginDate(slapper, 3, false);
+    const auto& live = dynamic_cast<const LiveMC&>(game->get("tops.liveMC"));
+    const DisplayObject& man = game->get("tops.liveMC.myActor");
+    EXPECT_LT(man.scaleX, 0) << "he faces her while they talk";
+    luck.always = RiggedRandom::HIGHEST;
+    stepUntil([&] { return live.isDecided(); });
+    luck.always.reset();
+    EXPECT_GT(man.scaleX, 0) << "he turns his back as she walks up to him";
+    const double takeOff = man.y;
+    stepUntil([&] { return man.y < takeOff; });
+    step(12);
+    EXPECT_GT(man.scaleX, 0) << "and flies the way he faces";
+    waitForOutcome();
+    EXPECT_LT(man.scaleX, 0) << "on the ground again he faces the way he came";
 }
 
 TEST_F(DayTest, TheDiceDecideBetweenMoneyAndStress) {

@@ -6,6 +6,7 @@
 #include "runtime/Stage.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace vumo {
 
@@ -95,10 +96,8 @@ void ActorMC::playEmotion(S::Emotion emotion) {
 }
 
 void ActorMC::toStopCalling() {
-    if (!phoneFlg)
-        return;
-    phoneFlg = false;
-    myBmp.picture = walkBmp[1];
+    if (std::exchange(phoneFlg, false))
+        myBmp.picture = walkBmp[1];
     face();
 }
 

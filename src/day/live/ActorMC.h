@@ -35,6 +35,7 @@ public:
 
     void playEmotion(ScenerioData::Emotion emotion);
     void toCalling() { phoneFlg = true; }
+    /// Puts the phone away, if he holds it, and faces the way he moves.
     void toStopCalling();
 
     void setScenerio(const ScenerioData& scenerio, Act act, const Marks& marks);

@@ -173,6 +173,8 @@ void LiveMC::decide(bool success) {
 }
 
 void LiveMC::direct(bool wasDragging) {
+    // Once the date is decided he has put his phone away, and turns the way his act takes him, even in the air.
+    myActor.toStopCalling();
     if (myActress.hikizuruFlg == Drag::Approaching && myActress.x >= myActor.x) {
         myActress.hikizuruFlg = myActor.hikizuruFlg = Drag::Dragging;
         myActor.playScenerio();
