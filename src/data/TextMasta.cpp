@@ -11,9 +11,17 @@ namespace vumo {
 
 double MastaRow::real(int column) const {
     constexpr double NO_NUMBER = std::numeric_limits<double>::quiet_NaN();
+    constexpr std::string_view BLANKS = " \t\n\v\f\r";
     if (!cells.has(column))
         return NO_NUMBER;
-    const std::string_view digits = MyUtil::trim(cells[column]);
+    std::string_view digits = cells[column];
+    // Blanks around a number are allowed, and a cell of blanks alone reads as 0.
+    const std::size_t first = digits.find_first_not_of(BLANKS);
+    if (first == std::string_view::npos)
+        return 0;
+    digits = digits.substr(first, digits.find_last_not_of(BLANKS) + 1 - first);
+    if (digits.starts_with('+') && !digits.substr(1).starts_with('-'))
+        digits.remove_prefix(1);
     const char* end = digits.data() + digits.size();
     double value = 0;
     return std::from_chars(digits.data(), end, value).ptr == end ? value : NO_NUMBER;

@@ -12,7 +12,7 @@ public:
     MastaRow(std::string tableName, int rowNumber, MyUtil::Row rowCells)
         : table(std::move(tableName)), number(rowNumber), cells(std::move(rowCells)) {}
 
-    /// A cell that is missing or no number gives the empty text, NaN or 0.
+    /// A cell that is missing or no number gives the empty text, NaN or 0. A cell of blanks is the number 0.
     std::string text(int column) const { return cells.has(column) ? cells[column] : ""; }
     double real(int column) const;
     int whole(int column) const;

@@ -25,7 +25,6 @@ std::vector<T> shuffle(std::vector<T> list) {
 void sortY(std::vector<DisplayObject*> figures, Container& container);
 
 double _absXY(Point one, Point other);
-double _abs2pt(double one, double other);
 
 } // namespace Utility
 

@@ -5,6 +5,8 @@
 #include "frame/Setting_pop.h"
 #include "frame/TutorialOverlay.h"
 #include "runtime/Stage.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/InterAdMC.h"
 #include "support/GameTest.h"
 
 namespace vumo {
@@ -46,6 +48,21 @@ TEST_F(LifeCycleTest, TheStartScreenLastsTwoSecondsAndLeadsToTheOpeningOnlyUntil
         EXPECT_EQ(stepUntil([&] { return !game->sceneStarted(); }), 48);
         EXPECT_EQ(waitForScene(next), 20);
     }
+}
+
+TEST_F(LifeCycleTest, AFirstStartStoresItsKeysAtOnceAndKeepsTheInterstitialAwayUntilTheTutorialIsOver) {
+    start();
+    for (const auto& [key, value] : {std::pair{"ini", 1}, {"op", 0}, {"ed", 0}, {"review", 0}, {"pushNg", 0}})
+        EXPECT_EQ(stored(key), value) << key;
+    for (const bool finished : {false, true}) {
+        if (finished)
+            start(VETERAN);
+        const InterAdMC& interstitial = *main().adManager->interAdMC;
+        EXPECT_EQ(interstitial.getSceneChangeOn(), finished);
+        EXPECT_EQ(interstitial.getHouchiOn(), finished);
+        EXPECT_EQ(interstitial.getChudanFukkiOn(), finished);
+    }
+    EXPECT_EQ(stored("pushNg"), 0);
 }
 
 TEST_F(LifeCycleTest, ATapOnTheTitleStartsTheHubOnTheTwentiethFrame) {

@@ -5,6 +5,7 @@
 #include "runtime/library/Library.h"
 #include "support/GameTest.h"
 
+#include <cmath>
 #include <set>
 
 namespace vumo {
@@ -71,6 +72,24 @@ TEST_F(TablesTest, AFaultNamesItsTableRowAndColumn) {
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("stageMasta2.csv, row 4")));
     EXPECT_THAT([&] { Pro(main(), withCell("debtMasta", 4, 0, "")); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("debtMasta.csv, row 3, column 4")));
+}
+
+TEST_F(TablesTest, ANumberCellMayHaveBlanksAroundItAndACellOfBlanksIsZero) {
+    const MastaRow cells = row("a, 12 ,  ,+5,-2.7,1.5x,+-3");
+    const std::pair<int, double> reals[] = {{2, 12}, {3, 0}, {4, 5}, {5, -2.7}};
+    for (const auto& [column, value] : reals)
+        EXPECT_EQ(cells.real(column), value) << column;
+    for (const int column : {1, 6, 7, 8})
+        EXPECT_TRUE(std::isnan(cells.real(column))) << column;
+    EXPECT_EQ(cells.whole(5), -2);
+    EXPECT_EQ(cells.whole(1), 0);
+
+    // A number in place of her third reaction, blanks included, makes her react to both wrong answers alike.
+    for (const auto& [third, reaction] : {std::pair{"0", "r2"}, {"   ", "r2"}, {"r3", "r3"}}) {
+        const WomanDataMasta she(row("1,-,1,1,-,-,24"), row("M,-,元気,A,100,1,-,泣いて逃げる,-,-,-,1,-,50"),
+                                 row(std::string("t,a,b,c,r1,r2,") + third + ",d,e,f,ok,ng"));
+        EXPECT_EQ(she.getScoutReactions(1)[3], reaction) << '"' << third << '"';
+    }
 }
 
 TEST_F(TablesTest, TheMatchFollowsHisWishesHerRankAndThePhoto) {
