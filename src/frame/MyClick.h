@@ -25,6 +25,7 @@ public:
 
     const Weak<DisplayObject> obj;
     int key = 0;
+    int key_sub = 0;
     /// The brightness while pressed, and at rest.
     double meido = 0;
     double defMeido = 0;
@@ -34,6 +35,7 @@ public:
     void clearHandler(std::string_view type);
     /// Stops listening and calling, even in the middle of an event.
     void detach();
+    bool isPressed() const { return down_flg; }
     void meidoChange(double brightness);
 
 private:

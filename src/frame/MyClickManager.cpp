@@ -1,6 +1,7 @@
 #include "frame/MyClickManager.h"
 
 #include "runtime/Pointer.h"
+#include "runtime/Stage.h"
 
 namespace vumo {
 
@@ -64,6 +65,11 @@ int MyClickManager::getKey(const PointerEvent& event) const {
     return click ? click->key : 0;
 }
 
+int MyClickManager::getKeySUB(const PointerEvent& event) const {
+    const MyClick* click = find(event.target);
+    return click ? click->key_sub : 0;
+}
+
 void MyClickManager::setDefaultMeido(const DisplayObject& object, double brightness) {
     if (MyClick* click = find(object)) {
         click->defMeido = brightness;
@@ -85,6 +91,16 @@ void MyClickManager::setDimmed(const DisplayObject& object, bool dimmed) {
 void MyClickManager::setClickFlg(const DisplayObject& object, bool accepts) {
     if (MyClick* click = find(object))
         click->clickFlg = accepts;
+}
+
+std::optional<bool> MyClickManager::getClickFlg(const DisplayObject& object) const {
+    const MyClick* click = find(object);
+    return click ? std::optional(click->clickFlg) : std::nullopt;
+}
+
+bool MyClickManager::is_down(const DisplayObject& object) const {
+    const MyClick* click = find(object);
+    return click && click->isPressed() && object.hitTestPoint(stage().pointer().position());
 }
 
 MyClick* MyClickManager::find(const DisplayObject& object) const {

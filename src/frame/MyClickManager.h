@@ -2,6 +2,8 @@
 
 #include "frame/MyClick.h"
 
+#include <optional>
+
 namespace vumo {
 
 /// Where every tappable object is registered. A click is a press and a release on an object without leaving it.
@@ -26,7 +28,9 @@ public:
 
     /// A key is read from the event's target, so the children of a keyed button must not take touches.
     void setKey(DisplayObject& object, int key) { wrap(object).key = key; }
+    void setKeySUB(DisplayObject& object, int key) { wrap(object).key_sub = key; }
     int getKey(const PointerEvent& event) const;
+    int getKeySUB(const PointerEvent& event) const;
 
     /// These leave an object that is not registered alone.
     void setDefaultMeido(const DisplayObject& object, double brightness);
@@ -34,6 +38,10 @@ public:
     /// Shows a button as available or not. It clicks either way; its handler refuses.
     void setDimmed(const DisplayObject& object, bool dimmed);
     void setClickFlg(const DisplayObject& object, bool accepts);
+
+    std::optional<bool> getClickFlg(const DisplayObject& object) const;
+    bool hitCheck(const DisplayObject& object) const { return find(object) != nullptr; }
+    bool is_down(const DisplayObject& object) const;
 
 private:
     MyClick* find(const DisplayObject& object) const;

@@ -27,4 +27,8 @@ double _absXY(Point one, Point other) {
     return std::hypot(one.x - other.x, one.y - other.y);
 }
 
+double _abs2pt(double one, double other) {
+    return std::abs(one - other);
+}
+
 } // namespace vumo::Utility

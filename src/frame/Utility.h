@@ -25,6 +25,7 @@ std::vector<T> shuffle(std::vector<T> list) {
 void sortY(std::vector<DisplayObject*> figures, Container& container);
 
 double _absXY(Point one, Point other);
+double _abs2pt(double one, double other);
 
 } // namespace Utility
 

@@ -79,6 +79,11 @@ void MySound::setKey(int slot, double volume) {
     keys[slot] = std::max(0.0, volume);
 }
 
+void MySound::_reset_vol() {
+    _stop();
+    keys.clear();
+}
+
 void MySound::sound_loop() {
     if (!soundChannel || keys.empty())
         return;

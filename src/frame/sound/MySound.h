@@ -26,6 +26,7 @@ public:
     void _start_vol(double volume) { setKey(0, volume); }
     void _end_vol(double volume) { setKey(soundLen(), volume); }
     void _insert_vol(int milliseconds, double volume);
+    void _reset_vol();
     /// The envelope's step, once a frame.
     void sound_loop();
 

@@ -49,6 +49,11 @@ public:
     void startVolSE(std::string_view id, double volume) { effect(id)._start_vol(volume); }
     void endVolSE(std::string_view id, double volume) { effect(id)._end_vol(volume); }
     void insertVolSE(std::string_view id, int ms, double volume) { effect(id)._insert_vol(ms, volume); }
+    void resetSE(std::string_view id) { effect(id)._reset_vol(); }
+    void startVolBGM(std::string_view id, double volume) { music(id)._start_vol(volume); }
+    void endVolBGM(std::string_view id, double volume) { music(id)._end_vol(volume); }
+    void insertVolBGM(std::string_view id, int ms, double volume) { music(id)._insert_vol(ms, volume); }
+    void resetBGM(std::string_view id) { music(id)._reset_vol(); }
 
 private:
     using Registry = std::map<std::string, MySound, std::less<>>;
