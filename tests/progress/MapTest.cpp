@@ -118,5 +118,30 @@ TEST_F(MapTest, NoCarGoesWithoutTheMoneyOrAtTheTopLevel) {
     }
 }
 
+TEST_F(MapTest, TheTutorialLeavesTheAreaDialogOnlyItsWayToTheStreet) {
+    const std::string PAGE = "/tutorial_pop._dialog";
+    openMap(R"("days":1,"op":0,"money":5000,"sendenCarKaihouLv":1)");
+    ASSERT_EQ(clip(PAGE).currentFrame(), 5);
+    tap(PAGE);
+    step();
+    ASSERT_EQ(clip(PAGE).currentFrame(), 6);
+    step(7);
+    tapArea(1);
+    ASSERT_TRUE(isShown("henkou_pop"));
+    stepUntil([&] { return isShown(PAGE) && clip(PAGE).currentFrame() == 7; }, 20);
+
+    step(7);
+    for (const std::string& refused : {DIALOG + "cancel_btn", SEND}) {
+        events("sound");
+        tap(refused);
+        step();
+        EXPECT_THAT(events("sound"), IsEmpty()) << refused;
+    }
+    EXPECT_TRUE(isShown("henkou_pop"));
+    EXPECT_EQ(savedata().getSendenCarTimeStamp(1), 0);
+    tap(DIALOG + "idou_btn");
+    waitForScene("ScoutScene");
+}
+
 } // namespace
 } // namespace vumo

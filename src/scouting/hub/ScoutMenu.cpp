@@ -69,9 +69,12 @@ void ScoutMenu::reloadClock() {
 void ScoutMenu::addEvents() {
     addShortcut(scout_icon.child("in_icon"), TO_MAP_ONLY, viewAreaFlg);
     addShortcut(start_btn, TO_GAME_START_ONLY, toGameSceneFlg);
-    addApp(hensai_icon.child("in_icon"), "splashMC", viewHensaiFlg);
-    addApp(menuBox.child("kokyaku_icon.in_icon"), "sendenSplashMC", viewSendenFlg);
-    addApp(list_btn, "listSplashMC", viewListFlg);
+    Clip& hensaiApp = hensai_icon.child("in_icon");
+    Clip& sendenApp = menuBox.child("kokyaku_icon.in_icon");
+    addApp(hensaiApp, hensaiApp, "splashMC", viewHensaiFlg);
+    addApp(sendenApp, sendenApp, "sendenSplashMC", viewSendenFlg);
+    // The catalogue's button is no app icon; its splash grows from the size of one.
+    addApp(list_btn, hensaiApp, "listSplashMC", viewListFlg);
 }
 
 void ScoutMenu::addShortcut(Clip& button, Restriction allowedUnder, bool& request) {
@@ -83,18 +86,18 @@ void ScoutMenu::addShortcut(Clip& button, Restriction allowedUnder, bool& reques
     });
 }
 
-void ScoutMenu::addApp(Clip& button, const char* splashName, bool& request) {
-    myClickManager.addEventListener(button, [this, splashName, &request] {
+void ScoutMenu::addApp(Clip& button, const Clip& icon, const char* splashName, bool& request) {
+    myClickManager.addEventListener(button, [this, &icon, splashName, &request] {
         if (seigenFlg != NO_RESTRICTION)
             return;
         soundMaster.playSE(SoundMaster::SE_SMAPHO_TAP);
         myClickManager.removeEventListenerAll(*this);
-        splash(menuBox.child(splashName), request);
+        splash(menuBox.child(splashName), icon, request);
     });
 }
 
-void ScoutMenu::splash(Clip& picture, bool& request) {
-    const double iconScale = hensai_icon.child("in_icon").width() / picture.localBounds().width;
+void ScoutMenu::splash(Clip& picture, const Clip& icon, bool& request) {
+    const double iconScale = icon.width() / picture.localBounds().width;
     const auto grow = [&picture, iconScale](double seconds) {
         picture.alpha = std::min(seconds / SPLASH_SECONDS, 1.0);
         picture.setScale(std::lerp(iconScale, 1.0, picture.alpha));

@@ -36,8 +36,9 @@ private:
     void reloadClock();
     void addEvents();
     void addShortcut(Clip& button, Restriction allowedUnder, bool& request);
-    void addApp(Clip& button, const char* splashName, bool& request);
-    void splash(Clip& picture, bool& request);
+    /// A splash grows from the size of `icon` before the request is filed.
+    void addApp(Clip& button, const Clip& icon, const char* splashName, bool& request);
+    void splash(Clip& picture, const Clip& icon, bool& request);
 
     Clip& hensai_icon = menuBox.child("hensai_icon");
     Clip& list_btn = menuBox.child("list_btn");

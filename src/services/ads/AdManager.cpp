@@ -43,13 +43,7 @@ Ad& AdManager::addSlot(const std::string& url, int width, int height) {
 
 Ad& AdManager::addFotter() {
     Ad& slot = addSlot(pageAddress("fotter"), main.displayWidth, STRIP_HEIGHT);
-    slot._setEdge(Ad::Edge::DisplayFotter);
-    return slot;
-}
-
-Ad& AdManager::addHeader() {
-    Ad& slot = addSlot(pageAddress("header"), main.displayWidth, STRIP_HEIGHT);
-    slot._setEdge(Ad::Edge::DisplayHeader);
+    slot._setDisplayFotter();
     return slot;
 }
 
