@@ -2,6 +2,7 @@
 
 #include "frame/Main.h"
 #include "frame/MyUtil.h"
+#include "runtime/Picture.h"
 #include "runtime/Stage.h"
 #include "runtime/ports/Device.h"
 #include "services/MyMovie.h"
@@ -30,6 +31,17 @@ void MyTweet::_send_for_movie(const std::string& text, const std::string& link) 
         TweetANE::tweet_text(message + link);
     else
         openSharePage(message + link);
+}
+
+void MyTweet::_send_for_image(const std::string& text, const Picture& picture) {
+    const std::string message = messageWith(text);
+    const Pixels pixels = picture.readPixels();
+    if (Device& device = stage().ports.device; device.supportsShareSheet())
+        device.openShareSheet({message, "", pixels.encodePng(), pixels.width, pixels.height}, completion());
+    else if (usesExtension())
+        TweetANE::tweet_img(message, pixels);
+    else
+        openSharePage(message);
 }
 
 std::string MyTweet::messageWith(const std::string& text) const {

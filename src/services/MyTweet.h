@@ -6,12 +6,15 @@
 
 namespace vumo {
 
+class Picture;
+
 /// Shares a text of the game by whichever way the device has: its share sheet, the share extension or the share page.
 class MyTweet : public Owner {
 public:
     MyTweet(std::string host, std::string displayName, const std::string& appPrefix);
 
     void _send_for_movie(const std::string& text, const std::string& link);
+    void _send_for_image(const std::string& text, const Picture& picture);
 
     /// The sheet has been completed, or the share page opened.
     Signal<> onComplete;

@@ -1,5 +1,6 @@
 #include "services/TweetANE.h"
 
+#include "runtime/Pixels.h"
 #include "runtime/Stage.h"
 #include "runtime/ports/Device.h"
 
@@ -19,6 +20,10 @@ std::string call(const Share& share) {
 
 std::string tweet_text(const std::string& text) {
     return call({.message = text});
+}
+
+std::string tweet_img(const std::string& text, const Pixels& picture) {
+    return call({text, "", picture.encodePng(), picture.width, picture.height});
 }
 
 } // namespace vumo::TweetANE

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vumo {
 
@@ -28,10 +29,13 @@ struct LocalNotification {
     std::int64_t delaySeconds = 0;
 };
 
-/// Something to post: a text, and a link that the share sheet attaches apart from it.
+/// Something to post. The picture is optional.
 struct Share {
     std::string message;
     std::string link;
+    std::vector<std::uint8_t> png;
+    int pictureWidth = 0;
+    int pictureHeight = 0;
 };
 
 /// The system around the game. Its callbacks come from deliver.

@@ -91,9 +91,16 @@ void Ad::_set_position_old(const Rect& area) {
     applyViewport(is_start());
 }
 
-void Ad::_setDisplayFotter() {
-    const Rect area = main.visibleArea();
-    _set_position_old({area.x, area.bottom() - STRIP_HEIGHT, static_cast<double>(main.displayWidth), STRIP_HEIGHT});
+void Ad::_setOnlyEdge(Edge edge, std::optional<double> left) {
+    const bool onStage = edge == Edge::StageHeader || edge == Edge::StageFotter;
+    const bool atTop = edge == Edge::StageHeader || edge == Edge::DisplayHeader;
+    const Rect area = onStage ? Rect{0, 0, Main::stageWidth, Main::stageHeight} : main.visibleArea();
+    _set_position_old({left.value_or(area.x), atTop ? area.y : area.bottom() - STRIP_HEIGHT,
+                       static_cast<double>(main.displayWidth), STRIP_HEIGHT});
+}
+
+void Ad::_setEdge(Edge edge, std::optional<double> left) {
+    _setOnlyEdge(edge, left);
     _reload_sec_over();
 }
 

@@ -16,6 +16,8 @@ class Ad {
 public:
     enum class Kind { Banner = 0, Interstitial = 1 };
     enum class Event { DISPLAY_OK, DISPLAY_NG, CLICK };
+    /// The strips in which a header or a footer can stand: at the edges of the stage, or of the visible area.
+    enum class Edge { StageHeader, StageFotter, DisplayHeader, DisplayFotter };
 
     Ad(Main& application, AdManager& owner, std::string url, int reloadSeconds, double width, double height);
 
@@ -32,8 +34,9 @@ public:
     void _onActive();
 
     void _set_position_old(const Rect& area);
-    /// Places the slot in the strip at the bottom of the visible area, and fetches its page if it has none.
-    void _setDisplayFotter();
+    /// Places the slot in a strip, from `left` if given. The second also fetches its page.
+    void _setOnlyEdge(Edge edge, std::optional<double> left = {});
+    void _setEdge(Edge edge, std::optional<double> left = {});
 
     bool is_conmplete() const { return page.ngFlg == AdPage::Health::Good && page.compFlg; }
     bool is_start() const { return StartFlg && is_conmplete(); }

@@ -43,7 +43,13 @@ Ad& AdManager::addSlot(const std::string& url, int width, int height) {
 
 Ad& AdManager::addFotter() {
     Ad& slot = addSlot(pageAddress("fotter"), main.displayWidth, STRIP_HEIGHT);
-    slot._setDisplayFotter();
+    slot._setEdge(Ad::Edge::DisplayFotter);
+    return slot;
+}
+
+Ad& AdManager::addHeader() {
+    Ad& slot = addSlot(pageAddress("header"), main.displayWidth, STRIP_HEIGHT);
+    slot._setEdge(Ad::Edge::DisplayHeader);
     return slot;
 }
 

@@ -23,6 +23,7 @@ public:
 
     /// The makers of banner slots. Colours are six hexadecimal digits.
     Ad& addFotter();
+    Ad& addHeader();
     Ad& addRectangle(int width = 600);
     Ad& addInFeed(int allWidth = 420, int iconWidth = 100, const std::string& background = "FFFFFF",
                   const std::string& text = "000000");

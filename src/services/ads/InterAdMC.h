@@ -20,6 +20,7 @@ public:
     void setHouchiOn(bool on);
     void setChudanFukkiOn(bool on) { chudanFukkiOn = on; }
     bool getSceneChangeOn() const { return sceneChangeOn; }
+    bool getHouchiOn() const { return houchiOn; }
     bool getChudanFukkiOn() const { return chudanFukkiOn; }
 
     void interAdCntAdd() { ++kirikaeCntNow; }
