@@ -20,6 +20,9 @@ WindowLoop::WindowLoop(System& machine) : system(machine) {
 
 int WindowLoop::run() {
     using Time = std::chrono::steady_clock;
+    // The first picture also tells the renderer where the stage lies, which a touch before any frame needs.
+    system.draw();
+    system.renderer.present();
     for (auto due = Time::now(); !system.device.exitStatus;) {
         for (SDL_Event event; SDL_PollEvent(&event);)
             handle(event);
@@ -49,6 +52,12 @@ void WindowLoop::sleepInBackground() {
 
 void WindowLoop::handle(const SDL_Event& event) {
     const auto mouse = [&](int x, int y) { return system.renderer.toStage({1.0 * x, 1.0 * y}); };
+    // Some drivers echo a touch as the mouse even when told not to; the finger has said it already.
+    const bool echo = (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
+                          ? event.button.which == SDL_TOUCH_MOUSEID
+                          : event.type == SDL_MOUSEMOTION && event.motion.which == SDL_TOUCH_MOUSEID;
+    if (echo)
+        return;
     switch (event.type) {
     case SDL_QUIT: return system.stage.onExiting.emit();
     case SDL_MOUSEBUTTONDOWN:
