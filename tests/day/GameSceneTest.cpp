@@ -103,5 +103,15 @@ TEST_F(DayTest, APlanIsPaidAtOnceAndOnlyWithMoneyThatIsThere) {
     EXPECT_EQ(text("tops._hd.moneyMC.val_txt"), "0円");
 }
 
+TEST_F(DayTest, TheLargestAmountKeepsTheCoinOnTheMoneyPlate) {
+    openClub("\"money\":" + std::to_string(static_cast<std::int64_t>(Main::MONEY_INFINITY)));
+    step();
+    const Rect plate = game->get("tops._hd.moneyMC.#0").bounds();
+    const Rect coin = game->get("tops._hd.moneyMC.money_icon").bounds();
+    EXPECT_EQ(text("tops._hd.moneyMC.val_txt"), "9999億9999万9999円");
+    EXPECT_GE(coin.x, plate.x);
+    EXPECT_LE(coin.x + coin.width, game->get("tops._hd.moneyMC.val_txt").bounds().x + 1);
+}
+
 } // namespace
 } // namespace vumo

@@ -41,6 +41,13 @@ TEST_F(DisplayTest, TextShrinksIntoItsBoxOrGrowsFromItsFixedEdgeAndIsSetOnlyWhen
     field.setText("<12345>");
     world->draw();
     EXPECT_EQ(machine.layouts, 0);
+
+    field.setAutoSize(Align::End, 120);
+    EXPECT_LE(field.bounds().width, 120);
+    EXPECT_GT(field.bounds().width, 110) << "set only as much smaller as it must";
+    EXPECT_EQ(field.bounds().x + field.bounds().width, 200);
+    field.setText("<1>");
+    EXPECT_EQ(field.bounds(), (Rect{140, 0, 60, 20})) << "a short text is set at its own size again";
 }
 
 TEST_F(DisplayTest, ANineSliceKeepsItsBordersWhenItsSizeIsSet) {

@@ -49,8 +49,9 @@ void TextField::setWordWrap(bool wraps) {
     changed();
 }
 
-void TextField::setAutoSize(std::optional<Align> fixedEdge) {
+void TextField::setAutoSize(std::optional<Align> fixedEdge, double widest) {
     autoSize = fixedEdge;
+    autoSizeWidest = widest;
     changed();
 }
 
@@ -91,10 +92,14 @@ const TextLayout& TextField::layout() const {
         return *cached;
     // The air above the first line and below the last may stick out of the box.
     const double air = (textStyle.lineHeight - 1) * textStyle.size;
-    const auto fits = [&] { return cached->width <= box.width + 0.5 && cached->height - air <= box.height + 0.5; };
+    // A box that follows its text takes any height, and as much width as it may.
+    const double room = autoSize ? autoSizeWidest : box.width;
+    const auto fits = [&] {
+        return cached->width <= room + 0.5 && (autoSize || cached->height - air <= box.height + 0.5);
+    };
     constexpr double SMALLEST = 0.4, SHRINK_STEP = 0.05;
     cached = typeset(1);
-    for (double scale = 1 - SHRINK_STEP; !autoSize && !fits() && scale > SMALLEST; scale -= SHRINK_STEP)
+    for (double scale = 1 - SHRINK_STEP; !fits() && scale > SMALLEST; scale -= SHRINK_STEP)
         cached = typeset(scale);
     return *cached;
 }

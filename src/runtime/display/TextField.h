@@ -3,6 +3,7 @@
 #include "runtime/display/DisplayObject.h"
 #include "runtime/ports/Typesetter.h"
 
+#include <limits>
 #include <optional>
 
 namespace vumo {
@@ -23,8 +24,8 @@ public:
 
     void setWordWrap(bool wraps);
     /// Makes the box follow the text, by moving `x` so that the given edge stays where it is. A wrapping field keeps
-    /// its width and follows in height.
-    void setAutoSize(std::optional<Align> fixedEdge);
+    /// its width and follows in height. A line wider than `widest` is set smaller, so the box grows no further.
+    void setAutoSize(std::optional<Align> fixedEdge, double widest = std::numeric_limits<double>::infinity());
     double textWidth() const { return layout().width; }
     double textHeight() const { return layout().height; }
 
@@ -47,6 +48,7 @@ private:
     std::string markup;
     bool wordWrap = false;
     std::optional<Align> autoSize;
+    double autoSizeWidest = std::numeric_limits<double>::infinity();
     mutable std::shared_ptr<const TextLayout> cached;
 };
 
