@@ -1,6 +1,7 @@
 #include "autoplay/Player.h"
 #include "data/Savedata.h"
 #include "frame/Main.h"
+#include "frame/SceneController.h"
 #include "host/System.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/library/Library.h"
@@ -8,8 +9,10 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 
 namespace vumo {
 
@@ -34,7 +37,9 @@ double memory(const std::string& field) {
 /// A new game on a data directory of its own.
 class NewGame : private GameTest {
 public:
-    Playthrough play{options};
+    explicit NewGame(Driver::Pace pace = Driver::Pace::Virtual) : play(options, pace) {}
+
+    Playthrough play;
     Player player{play, {}};
 
     void playUntilDay(int day) {
@@ -139,6 +144,69 @@ void everyFrameDrawn(benchmark::State& state) {
     }
 }
 BENCHMARK(everyFrameDrawn)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// What one scene switch took, from the request to the start of the new scene, and in the opening of the cover.
+struct Switch {
+    std::string scene;
+    int windows = 0;
+    int frames = 0;
+    double slowestMs = 0;
+    int slowestFrame = 0;
+    double openingMs = 0;
+};
+
+/// Plays a new game in real time, each frame drawn, from the launch through the opening movie, the tutorial and the
+/// first business day to the hub after the first walk in the street; and tells of every scene switch how many of the
+/// gate's windows it took, and its slowest frame.
+void sceneSwitchesInRealTime(benchmark::State& state) {
+    for (auto _ : state) {
+        NewGame game(Driver::Pace::RealTime);
+        Driver& driver = game.play.game();
+        const SceneController& scenes = *driver.main().sceneController;
+        const DisplayObject& cover = driver.get("/loading");
+        std::vector<Switch> switches;
+        std::optional<Switch> under;
+        auto last = Time::now();
+        game.everyFrame([&] {
+            const double ms = msSince(last);
+            last = Time::now();
+            if (!under && scenes.isStarted()) {
+                if (!switches.empty() && cover.isShown())
+                    switches.back().openingMs = std::max(switches.back().openingMs, ms);
+                return;
+            }
+            under = under.value_or(Switch{});
+            // The first frame's time is the one before the request.
+            if (++under->frames > 1 && ms > under->slowestMs)
+                under->slowestMs = ms, under->slowestFrame = under->frames;
+            if (scenes.isStarted()) {
+                under->scene = scenes.currentSceneName();
+                under->windows = scenes.gateWindows();
+                switches.push_back(*std::exchange(under, std::nullopt));
+            }
+        });
+        std::set<std::string> seen;
+        game.player.playUntil([&] {
+            seen.emplace(driver.sceneName());
+            return seen.contains("ScoutScene") && seen.contains("GameScene") && driver.sceneName() == "StandbyScene" &&
+                   driver.sceneStarted() && !cover.isShown();
+        });
+
+        std::printf("%-14s %7s %6s %11s %8s %11s\n", "switch to", "windows", "frames", "slowest ms", "at frame",
+                    "opening ms");
+        for (const Switch& each : switches)
+            std::printf("%-14s %7d %6d %11.0f %8d %11.0f\n", each.scene.c_str(), each.windows, each.frames,
+                        each.slowestMs, each.slowestFrame, each.openingMs);
+        // The first switch has a window of a tenth of a second, which has always run out when its scene is built.
+        const auto later = std::span(switches).subspan(1);
+        state.counters["switches"] = static_cast<double>(later.size());
+        state.counters["late_switches"] =
+            static_cast<double>(std::ranges::count_if(later, [](const Switch& each) { return each.windows > 1; }));
+        state.counters["slowest_ms"] = std::ranges::max(later, {}, &Switch::slowestMs).slowestMs;
+        state.counters["slowest_opening_ms"] = std::ranges::max(later, {}, &Switch::openingMs).openingMs;
+    }
+}
+BENCHMARK(sceneSwitchesInRealTime)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -18,6 +18,8 @@ constexpr std::size_t MOST_WAITING = 2;
 constexpr int COVER_FIRST_FRAME = 2;
 constexpr int COVER_SWAP_FRAME = 10;
 constexpr int COVER_HOLD_FRAME = 11;
+/// The held frames in which a new scene stays out of sight, and its pictures decode on other threads.
+constexpr int UNSEEN_FRAMES = 4;
 
 /// A scene that stumbles must not keep the game from saving its time stamp or from coming back.
 void tell(IFScene& scene, void (IFScene::*news)()) {
@@ -104,6 +106,7 @@ void SceneController::beginSwitch() {
         adManager.stopBigAds();
     gate = {onetimeGate.fraction > 0 ? onetimeGate.fraction : defaultGate.fraction,
             onetimeGate.seconds > 0 ? onetimeGate.seconds : defaultGate.seconds};
+    windowsBegun = 0;
     beginGateWindow();
     stage().onFrame.connect(*this, [this] { checkFrame(); });
     main.addChild(loading);
@@ -113,6 +116,7 @@ void SceneController::beginSwitch() {
 }
 
 void SceneController::beginGateWindow() {
+    ++windowsBegun;
     fpsCnt = 0;
     fpsCheckTime = stage().ports.clock.ticksMs();
 }
@@ -123,7 +127,10 @@ void SceneController::checkFrame() {
         return;
     if (!std::exchange(swapped, true))
         swapScenes();
-    if (passesGate() && !adManager._is_disp_interAdMC() && !adManager.interAdCheck(mayShowAd))
+    else if (unseenFrames > 0 && --unseenFrames == 0)
+        target.scene->visible = true;
+    // Even where the gate would let it, the cover does not open on a scene that has not yet been drawn.
+    if (unseenFrames == 0 && passesGate() && !adManager._is_disp_interAdMC() && !adManager.interAdCheck(mayShowAd))
         startScene();
 }
 
@@ -143,6 +150,10 @@ void SceneController::swapScenes() {
         target.scene = factory->second();
     }
     main.addChild(target.scene);
+    // Drawn at once, the scene would wait for all its pictures in this one frame. Its first drawing still comes under
+    // the shut cover, where the gate sees it and the player does not.
+    target.scene->visible = false;
+    unseenFrames = UNSEEN_FRAMES;
     target.scene->preload();
     main.addChild(loading);
     loading->gotoAndStop(COVER_HOLD_FRAME);

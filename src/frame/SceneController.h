@@ -39,6 +39,8 @@ public:
     /// Empty while there is no current scene.
     std::string_view currentSceneName() const { return target.scene ? sceneName(target.id) : ""; }
     bool isStarted() const { return is_start; }
+    /// The gate's windows begun in the switch under way, or in the last one: 1 where the device kept up at once.
+    int gateWindows() const { return windowsBegun; }
 
     void _chudan();
     void _active();
@@ -93,6 +95,8 @@ private:
     Gate gate;
     int fpsCnt = 0;
     std::int64_t fpsCheckTime = 0;
+    int windowsBegun = 0;
+    int unseenFrames = 0;
 };
 
 } // namespace vumo

@@ -8,6 +8,8 @@
 #include "support/GameTest.h"
 
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 namespace vumo {
 namespace {
@@ -47,6 +49,18 @@ TEST_F(AssetsTest, EveryClipBuildsReachesAllItsFramesAndHasItsGlyphs) {
 TEST_F(AssetsTest, EveryCharacterOfTheTablesHasAGlyph) {
     for (const auto& file : std::filesystem::directory_iterator(assetDirectory() + "/tables"))
         expectGlyphs(stage().library().table(file.path().stem()), file.path().filename());
+}
+
+TEST_F(AssetsTest, EveryCharacterThatTheCodeWritesHasAGlyph) {
+    // The build lists every literal of the game's sources that holds more than ASCII, a line each: origin, tab, text.
+    std::ifstream texts(TEXTS_IN_CODE);
+    std::set<std::string> files;
+    for (std::string line; std::getline(texts, line);) {
+        const auto tab = line.find('\t');
+        expectGlyphs(line.substr(tab + 1), line.substr(0, tab));
+        files.insert(line.substr(0, line.find(':')));
+    }
+    EXPECT_THAT(files, testing::IsSupersetOf({"src/host/WindowLoop.cpp", "src/day/GameScene.cpp"}));
 }
 
 TEST_F(AssetsTest, EverySoundOfTheCatalogueIsBaked) {

@@ -62,17 +62,20 @@ protected:
     std::string diary;
 };
 
-TEST_F(SceneControllerTest, TheOldSceneStopsAtOnceAndIsSwappedUnderTheClosedCover) {
+TEST_F(SceneControllerTest, TheOldSceneStopsAtOnceAndIsSwappedUnderTheClosedCoverWhereTheNewOneIsFirstShown) {
     scenes().toScene(B);
     step(7);
     EXPECT_EQ(diary, "A.remove");
     EXPECT_EQ(onStage(), "A");
     step();
     EXPECT_EQ(diary, "A.remove A.delete B.build");
+    EXPECT_EQ(onStage(), "B");
+    EXPECT_FALSE(game->find("")->isShown());
     step(11);
     EXPECT_EQ(clip("/loading").currentFrame(), 11);
     EXPECT_EQ(main().children().back()->name, "loading");
     EXPECT_FALSE(scenes().isStarted());
+    EXPECT_TRUE(game->find("")->isShown());
     step();
     EXPECT_EQ(diary, "A.remove A.delete B.build B.start");
 }

@@ -4,9 +4,10 @@
 
 namespace vumo {
 
-Playthrough::Playthrough(const Options& settings) : options(settings), whims(~settings.seed.value_or(1)) {
+Playthrough::Playthrough(const Options& settings, Driver::Pace pace)
+    : options(settings), pace(pace), whims(~settings.seed.value_or(1)) {
     options.seed = options.seed.value_or(1);
-    running.emplace(options);
+    running.emplace(options, nullptr, pace);
 }
 
 const Savedata& Playthrough::savedata() const {
@@ -18,7 +19,7 @@ void Playthrough::restart(std::int64_t awayMs) {
     options.nowMs = running->nowMs() + awayMs;
     options.seed = roll(0, 1'000'000'000);
     running.reset();
-    running.emplace(options);
+    running.emplace(options, nullptr, pace);
 }
 
 } // namespace vumo

@@ -12,7 +12,7 @@ class Savedata;
 /// One player's game from start to start: the running program, the frames played in all, and the player's own whims.
 class Playthrough {
 public:
-    explicit Playthrough(const Options& settings);
+    explicit Playthrough(const Options& settings, Driver::Pace pace = Driver::Pace::Virtual);
 
     Driver& game() { return *running; }
     const Savedata& savedata() const;
@@ -25,6 +25,7 @@ public:
 
 private:
     Options options;
+    Driver::Pace pace;
     SeededRandom whims;
     std::optional<Driver> running;
     std::int64_t earlierFrames = 0;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 namespace vumo {
 
@@ -26,20 +27,51 @@ bool concerns(const DisplayObject& target, const DisplayObject& object, Point at
 
 } // namespace
 
-Driver::Driver(const Options& options, Random* luck)
-    : clock(options.nowMs), machine(std::make_unique<System>(options, System::Mode::Headless, clock, luck)),
-      application(&launch(machine->stage, {options.server, options.pushServer, options.adNetwork})) {}
+Driver::Driver(const Options& options, Random* luck, Pace pace)
+    : pace(pace), virtualClock(options.nowMs),
+      machine(std::make_unique<System>(options, System::Mode::Headless, clock(), luck)),
+      application(&launch(machine->stage, {options.server, options.pushServer, options.adNetwork})) {
+    // Where every frame is drawn, as in the window, pictures are worth decoding before they are needed.
+    machine->renderer.decodesAhead = pace == Pace::RealTime;
+}
 
 Driver::~Driver() {
     machine->stage.onExiting.emit();
 }
 
+const Clock& Driver::clock() const {
+    return pace == Pace::RealTime ? static_cast<const Clock&>(realClock) : virtualClock;
+}
+
+Clock& Driver::clock() {
+    return pace == Pace::RealTime ? static_cast<Clock&>(realClock) : virtualClock;
+}
+
+void Driver::wait(std::int64_t ms) {
+    if (pace == Pace::RealTime)
+        throw Refusal("in real time the clock is the machine's");
+    virtualClock.wait(ms);
+}
+
 void Driver::step(int frames) {
     for (; frames > 0; --frames) {
         ++framesRun;
-        clock.passFrame();
-        machine->stage.step();
+        if (pace == Pace::RealTime) {
+            stepInRealTime();
+        } else {
+            virtualClock.passFrame();
+            machine->stage.step();
+        }
     }
+}
+
+void Driver::stepInRealTime() {
+    // As in the window: a late frame is late, and the next one does not come any sooner for it. Whatever the caller
+    // does between frames is done in the time that the frame would have waited anyway.
+    std::this_thread::sleep_until(due);
+    machine->stage.step();
+    draw();
+    due = std::max(due + std::chrono::microseconds(1'000'000 / Stage::DESIGN_RATE), Time::now());
 }
 
 void Driver::suspend() {

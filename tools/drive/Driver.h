@@ -6,6 +6,7 @@
 #include "runtime/Pixels.h"
 #include "runtime/display/Clip.h"
 
+#include <chrono>
 #include <stdexcept>
 
 namespace vumo {
@@ -14,7 +15,8 @@ class Main;
 class Random;
 class System;
 
-/// The real game without a window or a sound device, on a virtual clock. Its end is the application's exit.
+/// The real game without a window or a sound device, on a virtual clock or in real time. Its end is the application's
+/// exit.
 ///
 /// A path is instance names joined by dots, counted from the current scene, or with a leading "/" from the application
 /// object; "#N" is the child at position N. What cannot be done throws a Refusal.
@@ -24,8 +26,13 @@ public:
         using runtime_error::runtime_error;
     };
 
+    /// How the frames follow one another. Virtual: as fast as they can, undrawn, each moving a clock of the driver's
+    /// own by 1/24 s. Real time: on the machine's clocks, 24 a second at most, each drawn as in the window and read
+    /// back.
+    enum class Pace { Virtual, RealTime };
+
     /// With `luck`, the game draws from that in place of the seed.
-    explicit Driver(const Options& options, Random* luck = nullptr);
+    explicit Driver(const Options& options, Random* luck = nullptr, Pace pace = Pace::Virtual);
     ~Driver();
 
     Main& main() const { return *application; }
@@ -33,9 +40,9 @@ public:
 
     void step(int frames = 1);
     std::int64_t frameCount() const { return framesRun; }
-    /// Moves the wall clock on, or back, without running a frame.
-    void wait(std::int64_t ms) { clock.wait(ms); }
-    std::int64_t nowMs() const { return clock.nowMs(); }
+    /// Moves the wall clock on, or back, without running a frame. Not in real time.
+    void wait(std::int64_t ms);
+    std::int64_t nowMs() const { return clock().nowMs(); }
     void suspend();
     void resume();
     /// Waits, three real seconds at most, until the network is quiet. The next frame delivers the answers.
@@ -64,7 +71,17 @@ public:
     void shot(const std::string& file);
 
 private:
-    VirtualClock clock;
+    using Time = std::chrono::steady_clock;
+
+    const Clock& clock() const;
+    Clock& clock();
+    void stepInRealTime();
+
+    Pace pace;
+    VirtualClock virtualClock;
+    RealClock realClock;
+    /// When the next frame is due, in real time.
+    Time::time_point due = Time::now();
     std::unique_ptr<System> machine;
     Main* application;
     std::int64_t framesRun = 0;
