@@ -348,9 +348,11 @@ void Player::actInDay() {
 void Player::introduce() {
     const Offer offer = bestOffer(*dynamic_cast<Shoukai_pop&>(game().get("shoukai_pop")).customer());
     if (isShown("shoukai_pop.kakou_menu")) {
-        if (tap(planButton(offer.plan))) {
+        // A plan is taken when she is counted as introduced once more; the menu itself lingers as it closes.
+        const int uses = offer.woman ? play.savedata().getUseCount(offer.woman->getIndex()) : 0;
+        if (offer.woman && tap(planButton(offer.plan))) {
             game().step(2 * FRAMES_PER_TURN);
-            plansChosen[offer.plan - 1] += !game().canTap(planButton(offer.plan));
+            plansChosen[offer.plan - 1] += play.savedata().getUseCount(offer.woman->getIndex()) > uses;
         }
     } else if (offer.woman && tap(BOOK + "mytabs.rank" + std::to_string(offer.woman->getRank()))) {
         game().step();
@@ -364,13 +366,23 @@ void Player::introduce() {
 double Player::worthOf(const Savedata& books, const ManDataMasta& man, const WomanDataMasta& woman, int plan) {
     constexpr double DICE_ODDS = 0.625;
     constexpr int STRESS_OF_FAILURE = 15;
-    const double mismatch = 1 - books.getMatchingPercent(man, woman, plan) / 100.0;
-    const double failure = mismatch * (1 - DICE_ODDS * woman.getTelPercent() / 100);
+    constexpr int CALLS_PER_PLAN = 10;
+    // What losing her costs, in his plain rewards: the catalogue soon offers another woman for him, but she has to be
+    // won back in the street, and the dates she would have brought are lost meanwhile.
+    constexpr double DATES_SHE_WOULD_BRING = 1;
+    const double match = books.getMatchingPercent(man, woman, plan) / 100.0;
+    // A date that goes wrong may bring his call, and then the dice can still save it; a false photo makes him call
+    // more.
+    const double callOdds = std::min(1.0, (woman.getTelPercent() + CALLS_PER_PLAN * (plan - 1)) / 100.0);
+    const double call = (1 - match) * callOdds;
+    const double failure = 1 - ((1 - call) * match + call * DICE_ODDS);
+    // A failure spends her patience; the one that uses it up loses her and all her dates to come.
     const double stress = STRESS_OF_FAILURE * woman.getStressMultipler() * plan;
     const bool wouldQuit = books.getStressPt(woman.getIndex()) + stress >= woman.getStressLimit();
-    const double harm = wouldQuit ? 3 : stress / woman.getStressLimit();
+    const double spent = wouldQuit ? 1 : stress / woman.getStressLimit();
+    const double plain = books.getCalcReward(man, 1);
     return (1 - failure) * books.getCalcReward(man, plan) - books.getCalcKakouCost(man, plan) -
-           failure * harm * books.getCalcReward(man, 1);
+           failure * spent * DATES_SHE_WOULD_BRING * plain;
 }
 
 Player::Offer Player::bestOffer(const ManDataMasta& man) const {
