@@ -244,12 +244,13 @@ void Player::actOnMap() {
 }
 
 /// A car pays when all the experience that it brings is used. Its price is small beside a day's takings, and the
-/// hub has paid the boss before the player comes this way.
+/// hub has paid the boss before the player comes this way. A player who buys no tissues sends it in any case: a free
+/// tissue brings a single point of experience, and they would take weeks to leave room for it.
 bool Player::isCarWorthSending(int area) const {
     const Savedata& books = play.savedata();
     const int level = books.getScoutLv(area);
     return habits.cars && area <= books.getSendenCarKaihouLimit() && level < ScoutStageMasta::MAX_LV &&
-           books.getSendenCarTimeStamp(area) == 0 && carFits(books, area) &&
+           books.getSendenCarTimeStamp(area) == 0 && (carFits(books, area) || !habits.tissues) &&
            game().main().pro->getStageMasta(area).getSendenCarCost(level) <= books.money();
 }
 
