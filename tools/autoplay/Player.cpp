@@ -5,6 +5,7 @@
 #include "day/intro/Shoukai_pop.h"
 #include "frame/Main.h"
 #include "frame/TutorialOverlay.h"
+#include "runtime/display/TextField.h"
 #include "scouting/street/ScoutWalker.h"
 #include "scouting/street/Scout_pop.h"
 
@@ -28,9 +29,21 @@ std::string planButton(int plan) {
     return "shoukai_pop.kakou_menu._dialog._in.underMenu.btn" + std::to_string(plan) + ".btnMC";
 }
 
-/// An area has a level to gain, and no car is out gaining it.
+/// The experience that the area still needs for its next level is more than its car brings, so that none is lost.
+bool carFits(const Savedata& books, int area) {
+    const ScoutStageMasta& levels = Main::getInstance().pro->getStageMasta(area);
+    const int level = books.getScoutLv(area);
+    return levels.getMustExp(level) - books.getScoutExp(area) >= levels.getSendenCarExp(level);
+}
+
+/// An area has a level to gain that is not left to its car. Below the level under the top, tissues go on while the car
+/// is away, and it brings its experience to the next level; just under the top, tissues that reached it first would
+/// call the car back with nothing, so they stop where the car will finish.
 bool needsTissues(const Savedata& books, int area) {
-    return books.getScoutLv(area) < ScoutStageMasta::MAX_LV && books.getSendenCarTimeStamp(area) == 0;
+    const int level = books.getScoutLv(area);
+    const bool isCarFinishing =
+        books.getSendenCarTimeStamp(area) != 0 && level == ScoutStageMasta::MAX_LV - 1 && !carFits(books, area);
+    return level < ScoutStageMasta::MAX_LV && !isCarFinishing;
 }
 
 } // namespace
@@ -51,6 +64,7 @@ void Player::playUntil(const std::function<bool()>& isDone) {
 void Player::turn() {
     game().step(FRAMES_PER_TURN);
     const std::string_view scene = game().sceneName();
+    keepAccounts(scene);
     if (scene != "ScoutScene")
         streetEntered = play.frames();
     else
@@ -74,6 +88,39 @@ void Player::turn() {
         actInDay();
     else
         tap(scene == "SendenScene" && nextErrand() == Errand::Advertise ? "_dialog.senden_btn" : "_header.back_btn");
+}
+
+/// Puts each change of money down to the screen on which it happened, and each car to the cars.
+void Player::keepAccounts(std::string_view scene) {
+    const Savedata& books = play.savedata();
+    for (int area = 1; area <= Pro::STAGE_NUMS; ++area) {
+        const bool isOut = books.getSendenCarTimeStamp(area) != 0;
+        // A car comes home before its level can rise; one that is called back by the top level brings nothing.
+        if (!isOut && carsOut[area] && books.getScoutLv(area) > carLevels[area])
+            ++ledger.carsLost;
+        carLevels[area] = books.getScoutLv(area);
+        if (isOut && !std::exchange(carsOut[area], isOut)) {
+            const double price =
+                game().main().pro->getStageMasta(area).getSendenCarCost(books.getSendenCarStartLv(area));
+            ++ledger.carsSent;
+            ledger.cars += price;
+            // The street's other spending is on tissues.
+            ledger.tissues -= price;
+        }
+        carsOut[area] = isOut;
+    }
+    const double change = books.money() - lastMoney.value_or(books.money());
+    lastMoney = books.money();
+    if (scene == "GameScene")
+        ledger.takings += change;
+    else if (scene == "SendenScene")
+        ledger.fame -= change;
+    else if (scene == "HensaiScene")
+        ledger.debt -= change;
+    else if (change > 0)
+        ledger.coins += change;
+    else
+        ledger.tissues -= change;
 }
 
 bool Player::tap(const DisplayObject* object) const {
@@ -172,11 +219,39 @@ void Player::scratch() {
     game().up(start);
 }
 
+/// On the way to the street, the player first sends out every car that is worth it, from each area's dialog.
 void Player::actOnMap() {
-    if (nextErrand() != Errand::Scout && !isShown("henkou_pop"))
+    const Savedata& books = play.savedata();
+    int carArea = 0;
+    for (int area = 1; area <= books.getSendenCarKaihouLimit() && carArea == 0; ++area)
+        carArea = isCarWorthSending(area) ? area : 0;
+    const int goal = carArea != 0 ? carArea : std::max(areaToScout(), 1);
+    const std::string dialog = "henkou_pop._dialog._in.";
+    if (isShown("henkou_pop")) {
+        const auto& name = dynamic_cast<const TextField&>(game().get(dialog + "area_txt"));
+        const bool isGoal = name.text() == Pro::getAreaName(goal) + "地方";
+        if (!isGoal || nextErrand() != Errand::Scout)
+            tap(dialog + "cancel_btn");
+        else if (carArea != 0)
+            tap(dialog + "menuMC._menu.car_btn");
+        else
+            tap(dialog + "idou_btn");
+    } else if (nextErrand() != Errand::Scout) {
         tap("_header.back_btn");
-    else if (!tap("henkou_pop._dialog._in.idou_btn"))
-        tap("mapMC.area" + std::to_string(std::max(areaToScout(), 1)));
+    } else {
+        tap("mapMC.area" + std::to_string(goal));
+    }
+}
+
+/// A car pays when all the experience that it brings is used. Its price is small beside a day's takings, and the
+/// hub has paid the boss before the player comes this way. A player who buys no tissues sends it in any case: a free
+/// tissue brings a single point of experience, and they would take weeks to leave room for it.
+bool Player::isCarWorthSending(int area) const {
+    const Savedata& books = play.savedata();
+    const int level = books.getScoutLv(area);
+    return habits.cars && area <= books.getSendenCarKaihouLimit() && level < ScoutStageMasta::MAX_LV &&
+           books.getSendenCarTimeStamp(area) == 0 && (carFits(books, area) || !habits.tissues) &&
+           game().main().pro->getStageMasta(area).getSendenCarCost(level) <= books.money();
 }
 
 void Player::actInStreet() {
@@ -210,11 +285,7 @@ int Player::tissueToUse() const {
 
 bool Player::shop() {
     const Savedata& books = play.savedata();
-    const int area = books.nowStageNo();
-    const int level = books.getScoutLv(area);
-    const bool wantsCar = habits.cars && area <= books.getSendenCarKaihouLimit() && level < ScoutStageMasta::MAX_LV &&
-                          books.getSendenCarTimeStamp(area) == 0 &&
-                          game().main().pro->getStageMasta(area).getSendenCarCost(level) <= books.money();
+    const bool wantsCar = isCarWorthSending(books.nowStageNo());
     if (isShown("tissue_menu")) {
         tap("tissue_menu._dialog._in.tissueMC" + std::to_string(tissueToUse()));
         tap("tissue_menu._dialog._in.decide_btn");
@@ -259,8 +330,8 @@ void Player::actInDay() {
         if (!tap("result_pop.shosai_pop.back_btn"))
             tap("result_pop._animation.standby_btn");
     } else if (isShown("claim_pop.battle_pop")) {
-        if (play.savedata().getIkasamaRecastSec() == 0)
-            tap("claim_pop.battle_pop.ikasama_btn");
+        if (play.savedata().getIkasamaRecastSec() == 0 && tap("claim_pop.battle_pop.ikasama_btn"))
+            ledger.cheats += play.savedata().getIkasamaRecastSec() > 0;
         for (int die = 1; die <= 3; ++die) {
             if (isShown("claim_pop.battle_pop.stMC" + std::to_string(die)))
                 return game().tap(Point{320 + 208.0 * (die - 2), 540});
@@ -278,9 +349,11 @@ void Player::actInDay() {
 void Player::introduce() {
     const Offer offer = bestOffer(*dynamic_cast<Shoukai_pop&>(game().get("shoukai_pop")).customer());
     if (isShown("shoukai_pop.kakou_menu")) {
-        if (tap(planButton(offer.plan))) {
+        // A plan is taken when she is counted as introduced once more; the menu itself lingers as it closes.
+        const int uses = offer.woman ? play.savedata().getUseCount(offer.woman->getIndex()) : 0;
+        if (offer.woman && tap(planButton(offer.plan))) {
             game().step(2 * FRAMES_PER_TURN);
-            plansChosen[offer.plan - 1] += !game().canTap(planButton(offer.plan));
+            plansChosen[offer.plan - 1] += play.savedata().getUseCount(offer.woman->getIndex()) > uses;
         }
     } else if (offer.woman && tap(BOOK + "mytabs.rank" + std::to_string(offer.woman->getRank()))) {
         game().step();
@@ -294,13 +367,23 @@ void Player::introduce() {
 double Player::worthOf(const Savedata& books, const ManDataMasta& man, const WomanDataMasta& woman, int plan) {
     constexpr double DICE_ODDS = 0.625;
     constexpr int STRESS_OF_FAILURE = 15;
-    const double mismatch = 1 - books.getMatchingPercent(man, woman, plan) / 100.0;
-    const double failure = mismatch * (1 - DICE_ODDS * woman.getTelPercent() / 100);
+    constexpr int CALLS_PER_PLAN = 10;
+    // What losing her costs, in his plain rewards: the catalogue soon offers another woman for him, but she has to be
+    // won back in the street, and the dates she would have brought are lost meanwhile.
+    constexpr double DATES_SHE_WOULD_BRING = 1;
+    const double match = books.getMatchingPercent(man, woman, plan) / 100.0;
+    // A date that goes wrong may bring his call, and then the dice can still save it; a false photo makes him call
+    // more.
+    const double callOdds = std::min(1.0, (woman.getTelPercent() + CALLS_PER_PLAN * (plan - 1)) / 100.0);
+    const double call = (1 - match) * callOdds;
+    const double failure = 1 - ((1 - call) * match + call * DICE_ODDS);
+    // A failure spends her patience; the one that uses it up loses her and all her dates to come.
     const double stress = STRESS_OF_FAILURE * woman.getStressMultipler() * plan;
     const bool wouldQuit = books.getStressPt(woman.getIndex()) + stress >= woman.getStressLimit();
-    const double harm = wouldQuit ? 3 : stress / woman.getStressLimit();
+    const double spent = wouldQuit ? 1 : stress / woman.getStressLimit();
+    const double plain = books.getCalcReward(man, 1);
     return (1 - failure) * books.getCalcReward(man, plan) - books.getCalcKakouCost(man, plan) -
-           failure * harm * books.getCalcReward(man, 1);
+           failure * spent * DATES_SHE_WOULD_BRING * plain;
 }
 
 Player::Offer Player::bestOffer(const ManDataMasta& man) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/Playthrough.h"
+#include "data/Pro.h"
 
 #include <array>
 
@@ -30,9 +31,23 @@ public:
     /// The takings to be expected of a date, less the photo and what a failure would do to her.
     static double worthOf(const Savedata& books, const ManDataMasta& man, const WomanDataMasta& woman, int plan);
 
+    /// Where the money went, in yen since the start: what each screen added to it or took from it.
+    struct Ledger {
+        double takings = 0;
+        double coins = 0;
+        double tissues = 0;
+        double cars = 0;
+        double fame = 0;
+        double debt = 0;
+        int carsSent = 0;
+        int carsLost = 0;
+        int cheats = 0;
+    };
+
     /// How often each photo plan was the best offer.
     std::array<int, 3> plansChosen{};
     std::int64_t streetFrames = 0;
+    Ledger ledger;
 
 private:
     enum class Errand { Repay, Advertise, Scout, OpenClub };
@@ -62,8 +77,10 @@ private:
 
     Errand nextErrand() const;
     int areaToScout() const;
+    bool isCarWorthSending(int area) const;
     int tissueToUse() const;
     Offer bestOffer(const ManDataMasta& man) const;
+    void keepAccounts(std::string_view scene);
 
     Playthrough& play;
     Habits habits;
@@ -71,6 +88,9 @@ private:
     int lastRepaymentDay = 0;
     /// The frame on which the player was last seen outside the street.
     std::int64_t streetEntered = 0;
+    std::optional<double> lastMoney;
+    std::array<bool, Pro::STAGE_NUMS + 1> carsOut{};
+    std::array<int, Pro::STAGE_NUMS + 1> carLevels{};
 };
 
 } // namespace vumo

@@ -39,11 +39,18 @@ public:
             lastRepayment = day;
             firstRepayment = firstRepayment.value_or(day);
         }
+        std::vector<int> levels;
+        for (int area = 1; area <= books.getAreaKaihouLimit(); ++area)
+            levels.push_back(books.getScoutLv(area));
         std::cout << Json{{"day", day},
                           {"money", books.money()},
                           {"debt", play.game().main().pro->debtMasta.getZandaka(books.debt_step())},
                           {"fame", books.chimeidoLv()},
-                          {"girls", books.getGirlKaihouSUM()}}
+                          {"girls", books.getGirlKaihouSUM()},
+                          {"takings", player.ledger.takings},
+                          {"cheats", player.ledger.cheats},
+                          {"levels", levels},
+                          {"cars", books.getSendenCarKaihouLimit()}}
                   << "\n";
     }
 
@@ -60,7 +67,17 @@ public:
                 {"longest_wait_days", longestWait},
                 {"first_repayment_day", firstRepayment.value_or(0)},
                 {"street_frames", player.streetFrames},
-                {"plans", player.plansChosen}};
+                {"plans", player.plansChosen},
+                {"cars_sent", player.ledger.carsSent},
+                {"cars_lost", player.ledger.carsLost},
+                {"cheats", player.ledger.cheats},
+                {"yen",
+                 {{"takings", player.ledger.takings},
+                  {"coins", player.ledger.coins},
+                  {"tissues", player.ledger.tissues},
+                  {"cars", player.ledger.cars},
+                  {"fame", player.ledger.fame},
+                  {"debt", player.ledger.debt}}}};
     }
 
 private:
