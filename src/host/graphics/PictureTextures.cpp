@@ -17,17 +17,8 @@ namespace {
 constexpr int WORKER_COUNT = 3;
 constexpr auto UPLOAD_BUDGET = 6ms;
 constexpr std::size_t RETURN_AFTER = 8 << 20;
-constexpr int OWN_MAPPING_FROM = 2 << 20;
 
 } // namespace
-
-PictureTextures::PictureTextures(SDL_Renderer& target) : renderer(target) {
-#ifdef __GLIBC__
-    // A decoded file takes megabytes, and lives for a moment. Blocks that large are mapped on their own and given back
-    // when freed; otherwise the allocator raises that limit after the first, and their holes stay with the process.
-    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_FROM);
-#endif
-}
 
 PictureTextures::Entry::~Entry() {
     // Mipmaps add a third.
@@ -41,7 +32,8 @@ PictureTextures::Entry& PictureTextures::entryOf(const Picture& picture) {
 }
 
 void PictureTextures::returnReleased() {
-    // A scene that goes leaves holes among what stays, which the allocator would keep for itself.
+    // A scene that goes, and the files that a new one reads, leave holes among what stays, which the allocator would
+    // otherwise keep for itself.
     if (released < RETURN_AFTER)
         return;
     released = 0;
@@ -53,6 +45,8 @@ void PictureTextures::returnReleased() {
 PictureTextures::Decoded PictureTextures::decode(const Picture& picture, double pixelsPerPoint) {
     Pixels pixels = picture.readPixels();
     const bool opaque = premultiply(pixels);
+    // A file is read whole, and all of that is free again once the texture has been made.
+    const std::size_t fileBytes = picture.facts().decode ? pixels.data.size() * sizeof(Color) : 0;
     int reduction = 1;
     // Only a library picture can be read whole again, should it be shown larger.
     while (picture.facts().decode && pixels.width % 2 == 0 && pixels.height % 2 == 0 && pixels.width > 0 &&
@@ -61,7 +55,7 @@ PictureTextures::Decoded PictureTextures::decode(const Picture& picture, double 
         pixels = halved(pixels);
         reduction *= 2;
     }
-    return {std::move(pixels), reduction, opaque};
+    return {std::move(pixels), reduction, opaque, fileBytes};
 }
 
 void PictureTextures::setScreen(double pixelsPerPoint, bool decodingAhead) {
@@ -77,6 +71,7 @@ void PictureTextures::upload(Entry& entry, const Decoded& decoded, int revision)
     entry.silhouette.reset();
     entry.hasMipmaps = false;
     entry.revision = revision;
+    released += decoded.fileBytes;
 }
 
 PictureTextures::Entry& PictureTextures::of(const PicturePtr& picture) {

@@ -34,7 +34,7 @@ public:
         bool sharpening = false;
     };
 
-    explicit PictureTextures(SDL_Renderer& target);
+    explicit PictureTextures(SDL_Renderer& target) : renderer(target) {}
 
     /// The screen's pixels to a point, and whether pictures are decoded on other threads. Only between frames.
     void setScreen(double pixelsPerPoint, bool decodingAhead);
@@ -45,7 +45,8 @@ public:
     void sharpen(const PicturePtr& picture);
     /// Uploads what has been decoded, for a few milliseconds at most.
     void uploadPrepared();
-    /// Hands the memory of released textures back to the system, once there is much of it. Only between frames.
+    /// Hands the memory of released textures and decoded files back to the system, once there is much of it. Only
+    /// between frames.
     void returnReleased();
 
 private:
@@ -53,6 +54,7 @@ private:
         Pixels pixels;
         int reduction;
         bool opaque;
+        std::size_t fileBytes;
     };
 
     /// Whoever comes first does the decoding: a worker, or the frame that cannot wait any longer.
@@ -70,7 +72,7 @@ private:
     SDL_Renderer& renderer;
     double density = 1;
     bool ahead = false;
-    /// The bytes of the textures released since memory was last handed back.
+    /// The bytes of the textures and files released since memory was last handed back.
     std::size_t released = 0;
     std::deque<Job> announced;
     std::mutex mutex;
