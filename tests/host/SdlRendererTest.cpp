@@ -4,7 +4,9 @@
 #include "runtime/Picture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace vumo {
 namespace {
@@ -135,6 +137,73 @@ TEST_F(SdlRendererTest, DecodesAPictureOnceAndShowsAnEditedOneAnew) {
     card->edit().at(0, 0) = BLUE;
     draw(card, SCREEN);
     EXPECT_THAT(pixel(50, 50), LooksLike(BLUE));
+}
+
+/// A library picture of ten points by ten, in stripes of red and blue a pixel wide: two to a point.
+class ReducedPictureTest : public SdlRendererTest {
+protected:
+    ReducedPictureTest() {
+        file->box = {0, 0, 10, 10};
+        file->decode = [this] {
+            ++decodings;
+            Pixels stripes(20, 20);
+            for (int y = 0; y < stripes.height; ++y)
+                for (int x = 0; x < stripes.width; ++x)
+                    stripes.at(x, y) = x % 2 == 0 ? RED : BLUE;
+            return stripes;
+        };
+    }
+
+    int textureWidth() const { return static_cast<const PictureTextures::Entry&>(*baked->texture).size.x; }
+
+    int decodings = 0;
+    std::shared_ptr<PictureFile> file = std::make_shared<PictureFile>();
+    PicturePtr baked = std::make_shared<Picture>(file);
+};
+
+TEST_F(ReducedPictureTest, IsKeptAsSmallAsTheScreenShowsItUntilItIsEnlarged) {
+    draw(baked, {0, 0, 10, 10});
+    EXPECT_EQ(textureWidth(), 10);
+    EXPECT_THAT(pixel(5, 5), LooksLike(Color{128, 0, 128}));
+
+    draw(baked, {0, 0, 11, 11});
+    EXPECT_EQ(textureWidth(), 10) << "a little larger still looks sharp enough";
+
+    draw(baked, SCREEN);
+    EXPECT_EQ(textureWidth(), 20);
+    EXPECT_THAT(pixel(2, 50), LooksLike(RED));
+    EXPECT_THAT(pixel(7, 50), LooksLike(BLUE));
+    draw(baked, SCREEN);
+    EXPECT_EQ(decodings, 2);
+}
+
+TEST_F(ReducedPictureTest, IsSharpenedBetweenFramesWherePicturesAreDecodedAhead) {
+    renderer.decodesAhead = true;
+    renderer.beginFrame(SCREEN);
+    draw(baked, SCREEN);
+    EXPECT_EQ(textureWidth(), 10) << "the frame does not wait";
+    for (int frame = 0; frame < 1000 && textureWidth() == 10; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        renderer.beginFrame(SCREEN);
+    }
+    draw(baked, SCREEN);
+    EXPECT_THAT(pixel(2, 50), LooksLike(RED));
+    EXPECT_EQ(decodings, 2);
+}
+
+TEST_F(SdlRendererTest, KeepsWholeWhatCannotBeReadAgainOrHalvedEvenly) {
+    Pixels stripes(3, 2);
+    for (int x = 0; x < 3; ++x)
+        stripes.at(x, 0) = stripes.at(x, 1) = x == 1 ? BLUE : RED;
+    const auto odd = std::make_shared<PictureFile>();
+    odd->box = {0, 0, 1, 1};
+    odd->decode = [&] { return stripes; };
+    const auto baked = std::make_shared<Picture>(odd);
+    const PicturePtr edited = std::make_shared<Picture>(Pixels(2, 2, RED), 1, 1);
+    draw(baked, {0, 0, 1, 1});
+    draw(edited, {0, 0, 1, 1});
+    EXPECT_EQ(static_cast<const PictureTextures::Entry&>(*baked->texture).size.x, 3);
+    EXPECT_EQ(static_cast<const PictureTextures::Entry&>(*edited->texture).size.x, 2);
 }
 
 TEST_F(SdlRendererTest, LetterBoxesAnAreaOfAnotherShape) {

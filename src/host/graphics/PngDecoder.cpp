@@ -9,12 +9,21 @@ namespace vumo {
 namespace {
 
 std::optional<Pixels> toPixels(const Sdl<SDL_Surface> decoded) {
-    const Sdl<SDL_Surface> rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!decoded)
+        return std::nullopt;
+    Pixels pixels(decoded->w, decoded->h);
+    const int pitch = pixels.width * static_cast<int>(sizeof(Color));
+    // Most files convert straight into place; a palette or a transparent colour needs a surface between.
+    const Uint32 format = decoded->format->format;
+    if (!SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(decoded.get()) &&
+        SDL_ConvertPixels(pixels.width, pixels.height, format, decoded->pixels, decoded->pitch, SDL_PIXELFORMAT_RGBA32,
+                          pixels.data.data(), pitch) == 0)
+        return pixels;
+    const Sdl<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba)
         return std::nullopt;
-    Pixels pixels(rgba->w, rgba->h);
     SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
-                      pixels.data.data(), pixels.width * static_cast<int>(sizeof(Color)));
+                      pixels.data.data(), pitch);
     return pixels;
 }
 

@@ -12,6 +12,8 @@ namespace {
 
 /// Texels to a pixel beyond which plain filtering begins to sparkle.
 constexpr double MOST_TEXELS = 2.6;
+/// Pixels to a texel beyond which a picture that was kept small for the screen looks blurred.
+constexpr double MOST_STRETCH = 1.25;
 
 Uint8 toByte(double channel) {
     return toWhole<Uint8>(channel * 255 + 0.5);
@@ -33,6 +35,15 @@ SDL_BlendMode keepWhereDrawn() {
 
 double distance(Point one, Point other) {
     return std::hypot(one.x - other.x, one.y - other.y);
+}
+
+/// Whether a quad shows more than MOST_STRETCH pixels to a texel of its texture, across or down.
+bool isStretched(const PictureTextures::Entry& entry, std::span<const Vertex> quad, double scale) {
+    const auto stretched = [&](std::size_t from, std::size_t to, int texels) {
+        return distance(quad[from].position, quad[to].position) * scale >
+               MOST_STRETCH * texels * distance(quad[from].texture, quad[to].texture);
+    };
+    return stretched(0, 1, entry.size.x) || stretched(1, 2, entry.size.y);
 }
 
 } // namespace
@@ -83,11 +94,13 @@ void SdlRenderer::beginFrame(const Rect& visibleArea, Color background) {
     if (before.x != outputSize.x || before.y != outputSize.y)
         opened->layers.clear();
     opened->glyphs.forgetIfLarge();
+    opened->pictures.returnReleased();
     opened->pictures.uploadPrepared();
 
     const double scale = std::min(outputSize.x / visibleArea.width, outputSize.y / visibleArea.height);
     const Point centre = visibleArea.centre();
     toPixels = {scale, 0, 0, scale, outputSize.x / 2.0 - centre.x * scale, outputSize.y / 2.0 - centre.y * scale};
+    opened->pictures.setScreen(scale, decodesAhead);
     SDL_SetRenderDrawColor(renderer, background.red, background.green, background.blue, 255);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderClear(renderer);
@@ -150,6 +163,8 @@ void SdlRenderer::drawQuads(const std::shared_ptr<Picture>& picture, std::span<c
     if (quads.empty() || !isVisible(quads))
         return;
     PictureTextures::Entry& entry = opened->pictures.of(picture);
+    if (entry.reduction > 1 && isStretched(entry, quads, toPixels.a))
+        opened->pictures.sharpen(picture);
     const double texels = distance(quads[0].texture, quads[1].texture) * entry.size.x;
     const double pixels = distance(quads[0].position, quads[1].position) * toPixels.a;
     // What is still fading in is also, as a rule, still growing.

@@ -16,6 +16,22 @@ bool premultiply(Pixels& pixels) {
     return opaque;
 }
 
+Pixels halved(const Pixels& premultiplied) {
+    Pixels half(premultiplied.width / 2, premultiplied.height / 2);
+    const auto mean = [](int one, int two, int three, int four) {
+        return static_cast<std::uint8_t>((one + two + three + four + 2) / 4);
+    };
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const Color a = premultiplied.at(2 * x, 2 * y), b = premultiplied.at(2 * x + 1, 2 * y);
+            const Color c = premultiplied.at(2 * x, 2 * y + 1), d = premultiplied.at(2 * x + 1, 2 * y + 1);
+            half.at(x, y) = {mean(a.red, b.red, c.red, d.red), mean(a.green, b.green, c.green, d.green),
+                             mean(a.blue, b.blue, c.blue, d.blue), mean(a.alpha, b.alpha, c.alpha, d.alpha)};
+        }
+    }
+    return half;
+}
+
 SDL_BlendMode premultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
