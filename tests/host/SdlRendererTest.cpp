@@ -137,6 +137,19 @@ TEST_F(SdlRendererTest, DecodesAPictureOnceAndShowsAnEditedOneAnew) {
     EXPECT_THAT(pixel(50, 50), LooksLike(BLUE));
 }
 
+TEST_F(SdlRendererTest, WhatIsDrawnShowsAsItWasThoughThePictureChangesOrGoesBeforeTheFrameEnds) {
+    PicturePtr card = pictureOf({1, 1, WHITE});
+    draw(card, {0, 0, 50, 50});
+    card->edit().at(0, 0) = BLUE;
+    draw(card, {50, 0, 50, 50});
+    draw(pictureOf({1, 1, RED}), {0, 50, 100, 50});
+    card.reset();
+
+    EXPECT_THAT(pixel(25, 25), LooksLike(WHITE));
+    EXPECT_THAT(pixel(75, 25), LooksLike(BLUE));
+    EXPECT_THAT(pixel(50, 75), LooksLike(RED));
+}
+
 TEST_F(SdlRendererTest, LetterBoxesAnAreaOfAnotherShape) {
     renderer.beginFrame({0, 0, 100, 200});
     fill(RED, {-500, -500, 1000, 1000});

@@ -28,6 +28,9 @@ PictureTextures::Entry& PictureTextures::of(const PicturePtr& picture) {
     if (entry.revision == picture->revision())
         return entry;
 
+    for (Sdl<SDL_Texture>* replaced : {&entry.texture, &entry.silhouette})
+        if (*replaced)
+            retired.push_back(std::move(*replaced));
     const auto upload = [&](const Decoded& decoded) {
         entry.texture = uploadTexture(renderer, decoded.pixels);
         entry.size = {decoded.pixels.width, decoded.pixels.height};
@@ -40,7 +43,6 @@ PictureTextures::Entry& PictureTextures::of(const PicturePtr& picture) {
         upload(job->result.get());
         announced.erase(job);
     }
-    entry.silhouette.reset();
     entry.hasMipmaps = false;
     entry.revision = picture->revision();
     return entry;

@@ -31,6 +31,8 @@ public:
     void prepare(const PicturePtr& picture);
     /// Uploads what has been decoded, for a few milliseconds at most.
     void uploadPrepared();
+    /// Lets go of the textures that edited pictures have replaced. Until then, calls waiting to be drawn may use them.
+    void releaseRetired() { retired.clear(); }
 
 private:
     struct Decoded {
@@ -53,6 +55,7 @@ private:
     std::condition_variable_any wake;
     std::deque<std::shared_future<Decoded>> queue;
     std::vector<std::jthread> workers;
+    std::vector<Sdl<SDL_Texture>> retired;
 };
 
 } // namespace vumo
