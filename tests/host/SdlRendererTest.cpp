@@ -150,6 +150,23 @@ TEST_F(SdlRendererTest, WhatIsDrawnShowsAsItWasThoughThePictureChangesOrGoesBefo
     EXPECT_THAT(pixel(50, 75), LooksLike(RED));
 }
 
+TEST_F(SdlRendererTest, APictureDrawnFarSmallerShowsTheMeanOfItsPixels) {
+    // Every eighth column is white, and none of them lies where a pixel of the screen samples the picture itself.
+    Pixels stripes(64, 64, BLACK);
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 0; x < stripes.width; x += 8)
+            stripes.at(x, y) = WHITE;
+    const PicturePtr picture = pictureOf(stripes);
+    pixel(0, 0); // Reading the screen leaves settings behind that reading a texture must not take over.
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer.beginFrame(SCREEN);
+        fill(RED, {0, 0, 8, 8});
+        draw(picture, {0, 0, 8, 8});
+        for (const int x : {1, 4, 6})
+            EXPECT_NEAR(pixel(x, 3).green, 32, 12) << "frame " << frame << ", x " << x;
+    }
+}
+
 TEST_F(SdlRendererTest, LetterBoxesAnAreaOfAnotherShape) {
     renderer.beginFrame({0, 0, 100, 200});
     fill(RED, {-500, -500, 1000, 1000});
