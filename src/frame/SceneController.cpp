@@ -144,6 +144,8 @@ void SceneController::swapScenes() {
     }
     main.addChild(target.scene);
     target.scene->preload();
+    if (tutorialUnderWay && tutorialUnderWay())
+        main.prepareTutorialPop();
     main.addChild(loading);
     loading->gotoAndStop(COVER_HOLD_FRAME);
     adManager.raiseInterstitial();
