@@ -127,6 +127,7 @@ void everyFrameDrawn(benchmark::State& state) {
         state.counters["plain_ms"] = plainFrameMs(driver);
         std::map<std::string_view, std::vector<double>> frames;
         auto last = Time::now();
+        driver.system().renderer.decodesAhead = true; // as in the window, where every frame is drawn
         game.everyFrame([&] {
             driver.draw();
             if (driver.sceneStarted())

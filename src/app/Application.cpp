@@ -59,6 +59,7 @@ void createSceneController(Main& main) {
     registerScenes(scenes);
     const auto push = std::make_shared<KnPushIOS>(main.push_app_id, main.push_client_id, main.push_domain);
     scenes.registerForPush = [push] { push->_regist(); };
+    scenes.tutorialUnderWay = [&main] { return !main.savedata->getTutorialFinishFlg(); };
 }
 
 void createServices(Main& main) {

@@ -61,11 +61,17 @@ bool Main::stepSettingPop() {
     return true;
 }
 
-TutorialOverlay& Main::getTutorialPop(TutorialObserver& user) {
+void Main::prepareTutorialPop() {
     if (!tutorial_pop) {
         tutorial_pop = makeTutorialPop();
         tutorial_pop->name = "tutorial_pop";
     }
+    tutorial_pop->preload();
+}
+
+TutorialOverlay& Main::getTutorialPop(TutorialObserver& user) {
+    if (!tutorial_pop)
+        prepareTutorialPop();
     // It shows itself when a run starts; shown any earlier, its backdrop would swallow the scene's taps.
     addChild(tutorial_pop);
     tutorial_pop->observe(user);

@@ -92,6 +92,9 @@ public:
     /// Steps the settings pop-up if it is open, and tells whether it was: the scene then does nothing else.
     bool stepSettingPop();
     TutorialOverlay& getTutorialPop(TutorialObserver& user);
+    /// Makes the tutorial's overlay, if need be, and announces its pictures: its first page comes with a scene's
+    /// first frame, which has enough to draw already.
+    void prepareTutorialPop();
     void _jisha_btn();
 
     OS isOS() const;

@@ -155,6 +155,8 @@ void SceneController::swapScenes() {
     target.scene->visible = false;
     unseenFrames = UNSEEN_FRAMES;
     target.scene->preload();
+    if (tutorialUnderWay && tutorialUnderWay())
+        main.prepareTutorialPop();
     main.addChild(loading);
     loading->gotoAndStop(COVER_HOLD_FRAME);
     adManager.raiseInterstitial();

@@ -48,6 +48,8 @@ public:
     /// Registers for remote push, once in an installation.
     void push_display();
     std::function<void()> registerForPush;
+    /// Whether the tutorial may show a page in the next scene, whose overlay is then prepared under the cover.
+    std::function<bool()> tutorialUnderWay;
     /// Push steps since the last resume. The system's question suspends the game, and no ad should greet that resume.
     int pushCnt = 0;
 

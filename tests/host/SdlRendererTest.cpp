@@ -206,6 +206,36 @@ TEST_F(SdlRendererTest, KeepsWholeWhatCannotBeReadAgainOrHalvedEvenly) {
     EXPECT_EQ(static_cast<const PictureTextures::Entry&>(*edited->texture).size.x, 2);
 }
 
+TEST_F(SdlRendererTest, WhatIsDrawnShowsAsItWasThoughThePictureChangesOrGoesBeforeTheFrameEnds) {
+    PicturePtr card = pictureOf({1, 1, WHITE});
+    draw(card, {0, 0, 50, 50});
+    card->edit().at(0, 0) = BLUE;
+    draw(card, {50, 0, 50, 50});
+    draw(pictureOf({1, 1, RED}), {0, 50, 100, 50});
+    card.reset();
+
+    EXPECT_THAT(pixel(25, 25), LooksLike(WHITE));
+    EXPECT_THAT(pixel(75, 25), LooksLike(BLUE));
+    EXPECT_THAT(pixel(50, 75), LooksLike(RED));
+}
+
+TEST_F(SdlRendererTest, APictureDrawnFarSmallerShowsTheMeanOfItsPixels) {
+    // Every eighth column is white, and none of them lies where a pixel of the screen samples the picture itself.
+    Pixels stripes(64, 64, BLACK);
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 0; x < stripes.width; x += 8)
+            stripes.at(x, y) = WHITE;
+    const PicturePtr picture = pictureOf(stripes);
+    pixel(0, 0); // Reading the screen leaves settings behind that reading a texture must not take over.
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer.beginFrame(SCREEN);
+        fill(RED, {0, 0, 8, 8});
+        draw(picture, {0, 0, 8, 8});
+        for (const int x : {1, 4, 6})
+            EXPECT_NEAR(pixel(x, 3).green, 32, 12) << "frame " << frame << ", x " << x;
+    }
+}
+
 TEST_F(SdlRendererTest, LetterBoxesAnAreaOfAnotherShape) {
     renderer.beginFrame({0, 0, 100, 200});
     fill(RED, {-500, -500, 1000, 1000});

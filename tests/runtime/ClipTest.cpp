@@ -61,6 +61,27 @@ TEST_F(ClipTest, WhatTheTimelineShowsIsApartFromVisibleAndMayRestart) {
     EXPECT_EQ(late.currentFrame(), 2);
 }
 
+TEST_F(ClipTest, APlayingTimelineAnnouncesItsPicturesHalfASecondBeforeItShowsThem) {
+    Clip& clip = show(R"(
+        <clip name="Main" frames="40">
+          <picture src="frame" show="5"/>
+          <group show="20-30"><picture src="half"/></group>
+          <picture src="half" show="1-40"/>
+        </clip>)");
+    clip.gotoAndStop(1);
+    EXPECT_THAT(machine.prepared, testing::IsEmpty());
+    clip.gotoAndPlay(1);
+    EXPECT_THAT(machine.prepared, testing::ElementsAre("frame"));
+    step(6);
+    EXPECT_EQ(clip.currentFrame(), 7);
+    EXPECT_THAT(machine.prepared, testing::ElementsAre("frame"));
+    step();
+    EXPECT_THAT(machine.prepared, testing::ElementsAre("frame", "half"));
+    // Nothing is looked for past the last frame, even where the timeline starts again.
+    step(40);
+    EXPECT_THAT(machine.prepared, testing::ElementsAre("frame", "half", "half"));
+}
+
 TEST_F(ClipTest, TemplatesTakeParametersSlotsAndLoops) {
     Clip& clip = show(R"(
         <style name="big" size="40" width="10"/>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Picture.h"
 #include "runtime/Pointer.h"
 #include "runtime/Stage.h"
 #include "runtime/display/Clip.h"
@@ -26,6 +27,8 @@ struct BareMachine : Clock, Random, ImageDecoder, Typesetter, Renderer, Audio, S
     std::int64_t ticks = 0;
     int layouts = 0;
     std::vector<Vertex> drawn;
+    /// The names of the pictures announced to the renderer.
+    std::vector<std::string> prepared;
 
     std::int64_t nowMs() const override { return ticks; }
     std::int64_t ticksMs() const override { return ticks; }
@@ -54,7 +57,7 @@ struct BareMachine : Clock, Random, ImageDecoder, Typesetter, Renderer, Audio, S
     void beginMasked(const Rect&) override {}
     void beginMask() override {}
     void endMasked() override {}
-    void prepare(const std::shared_ptr<Picture>&) override {}
+    void prepare(const std::shared_ptr<Picture>& picture) override { prepared.push_back(picture->name()); }
     double lengthMs(const std::string&) override { return 0; }
     std::unique_ptr<SoundChannel> play(Playback) override { return nullptr; }
     void deliver() override {}

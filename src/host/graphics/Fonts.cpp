@@ -68,34 +68,42 @@ Pixels croppedInk(const SDL_Surface& surface) {
 
 } // namespace
 
-Fonts::Fonts(const std::string& directory) {
+Fonts::Face Fonts::open(const std::string& path) {
+    TTF_Font* font = TTF_OpenFont(path.c_str(), MEASURING_SIZE);
+    if (!font)
+        throw std::runtime_error(path + ": " + TTF_GetError());
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    return {font, MEASURING_SIZE, 0};
+}
+
+Fonts::Fonts(const std::string& fontDirectory) : directory(fontDirectory) {
     TTF_Init();
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-        const std::string path = directory + "/" + FILES[i] + ".ttf";
-        faces[i] = TTF_OpenFont(path.c_str(), sizes[i] = MEASURING_SIZE);
-        if (!faces[i])
-            throw std::runtime_error(path + ": " + TTF_GetError());
-        TTF_SetFontHinting(faces[i], TTF_HINTING_NONE);
-    }
+    for (std::size_t i = 0; i < faces.size(); ++i)
+        faces[i] = open(directory + "/" + FILES[i] + ".ttf");
 }
 
 Fonts::~Fonts() {
-    for (TTF_Font* font : faces)
-        TTF_CloseFont(font);
+    for (const auto* set : {&faces, &outlinedFaces})
+        for (const Face& face : *set)
+            if (face.font)
+                TTF_CloseFont(face.font);
     TTF_Quit();
 }
 
 TTF_Font* Fonts::face(Font font, int pixelSize, int outlinePixels) {
     const auto index = static_cast<std::size_t>(font);
-    if (sizes[index] != pixelSize)
-        TTF_SetFontSize(faces[index], sizes[index] = pixelSize);
-    if (TTF_GetFontOutline(faces[index]) != outlinePixels)
-        TTF_SetFontOutline(faces[index], outlinePixels);
-    return faces[index];
+    if (outlinePixels > 0 && !outlinedFaces[index].font)
+        outlinedFaces[index] = open(directory + "/" + FILES[index] + ".ttf");
+    Face& face = outlinePixels > 0 ? outlinedFaces[index] : faces[index];
+    if (face.size != pixelSize)
+        TTF_SetFontSize(face.font, face.size = pixelSize);
+    if (face.outline != outlinePixels)
+        TTF_SetFontOutline(face.font, face.outline = outlinePixels);
+    return face.font;
 }
 
 bool Fonts::hasGlyph(char32_t character) const {
-    return std::ranges::any_of(faces, [=](TTF_Font* font) { return TTF_GlyphIsProvided32(font, character); });
+    return std::ranges::any_of(faces, [=](const Face& face) { return TTF_GlyphIsProvided32(face.font, character); });
 }
 
 const Fonts::Measure& Fonts::measure(Font wanted, char32_t character) {
@@ -103,7 +111,7 @@ const Fonts::Measure& Fonts::measure(Font wanted, char32_t character) {
     if (!isNew || character == U'\n')
         return entry->second;
     for (const Font font : {wanted, Font::Head, Font::Body, Font::Shout}) {
-        if (TTF_GlyphIsProvided32(faces[static_cast<std::size_t>(font)], character)) {
+        if (TTF_GlyphIsProvided32(faces[static_cast<std::size_t>(font)].font, character)) {
             entry->second.font = font;
             break;
         }

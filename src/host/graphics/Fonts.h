@@ -34,7 +34,7 @@ public:
         Point corner;
     };
 
-    explicit Fonts(const std::string& directory);
+    explicit Fonts(const std::string& fontDirectory);
     ~Fonts() override;
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
@@ -51,11 +51,22 @@ private:
         double advance;
     };
 
+    /// An open font file, at the size and with the outline that it was last set to.
+    struct Face {
+        _TTF_Font* font = nullptr;
+        int size = 0;
+        int outline = 0;
+    };
+
     const Measure& measure(Font wanted, char32_t character);
     _TTF_Font* face(Font font, int pixelSize, int outlinePixels);
+    static Face open(const std::string& path);
 
-    std::array<_TTF_Font*, 4> faces{};
-    std::array<int, 4> sizes{};
+    std::string directory;
+    std::array<Face, 4> faces{};
+    /// The same files again for outlines, opened when first needed: setting a face's size or outline throws away
+    /// what it has cached, and a text is drawn both with and without one.
+    std::array<Face, 4> outlinedFaces{};
     std::array<std::unordered_map<char32_t, Measure>, 4> measures;
 };
 

@@ -64,11 +64,14 @@ void PictureTextures::setScreen(double pixelsPerPoint, bool decodingAhead) {
 }
 
 void PictureTextures::upload(Entry& entry, const Decoded& decoded, int revision) {
+    // Calls still waiting to be drawn may use what is replaced.
+    for (Sdl<SDL_Texture>* replaced : {&entry.texture, &entry.silhouette})
+        if (*replaced)
+            retired.push_back(std::move(*replaced));
     entry.texture = uploadTexture(renderer, decoded.pixels);
     entry.size = {decoded.pixels.width, decoded.pixels.height};
     entry.reduction = decoded.reduction;
     entry.opaque = decoded.opaque;
-    entry.silhouette.reset();
     entry.hasMipmaps = false;
     entry.revision = revision;
     released += decoded.fileBytes;

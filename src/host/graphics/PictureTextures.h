@@ -48,6 +48,8 @@ public:
     /// Hands the memory of released textures and decoded files back to the system, once there is much of it. Only
     /// between frames.
     void returnReleased();
+    /// Lets go of the textures that edited pictures have replaced. Until then, calls waiting to be drawn may use them.
+    void releaseRetired() { retired.clear(); }
 
 private:
     struct Decoded {
@@ -79,6 +81,7 @@ private:
     std::condition_variable_any wake;
     std::deque<std::shared_future<Decoded>> queue;
     std::vector<std::jthread> workers;
+    std::vector<Sdl<SDL_Texture>> retired;
 };
 
 } // namespace vumo

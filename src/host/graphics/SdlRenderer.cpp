@@ -89,6 +89,11 @@ SDL_Window& SdlRenderer::window() {
 
 void SdlRenderer::beginFrame(const Rect& visibleArea, Color background) {
     SDL_Renderer* renderer = canvas().renderer.get();
+    // What an unfinished frame wrote down would be cleared away.
+    steps.clear();
+    queued.clear();
+    drawnPictures.clear();
+    opened->pictures.releaseRetired();
     const SDL_Point before = outputSize;
     SDL_GetRendererOutputSize(renderer, &outputSize.x, &outputSize.y);
     if (before.x != outputSize.x || before.y != outputSize.y)
@@ -101,14 +106,14 @@ void SdlRenderer::beginFrame(const Rect& visibleArea, Color background) {
     const Point centre = visibleArea.centre();
     toPixels = {scale, 0, 0, scale, outputSize.x / 2.0 - centre.x * scale, outputSize.y / 2.0 - centre.y * scale};
     opened->pictures.setScreen(scale, decodesAhead);
-    SDL_SetRenderDrawColor(renderer, background.red, background.green, background.blue, 255);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_RenderClear(renderer);
+    record({.kind = Step::Kind::Clip});
+    record({.kind = Step::Kind::Fill, .color = {background.red, background.green, background.blue, 255}});
     clips = {{0, 0, outputSize.x, outputSize.y}};
     pushClip(visibleArea);
 }
 
 Pixels SdlRenderer::readFrame() {
+    drawSteps();
     Pixels pixels(outputSize.x, outputSize.y);
     if (SDL_RenderReadPixels(canvas().renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data.data(),
                              pixels.width * static_cast<int>(sizeof(Color))) != 0)
@@ -119,7 +124,39 @@ Pixels SdlRenderer::readFrame() {
 }
 
 void SdlRenderer::present() {
+    drawSteps();
     SDL_RenderPresent(canvas().renderer.get());
+}
+
+void SdlRenderer::drawSteps() {
+    SDL_Renderer* renderer = canvas().renderer.get();
+    for (const Step& step : steps) {
+        const SDL_Rect* area = step.area ? &*step.area : nullptr;
+        switch (step.kind) {
+        case Step::Kind::Geometry:
+            SDL_SetTextureBlendMode(step.texture, step.blend);
+            SDL_RenderGeometry(renderer, step.texture, queued.data() + step.first, static_cast<int>(step.count),
+                               nullptr, 0);
+            break;
+        case Step::Kind::Clip: SDL_RenderSetClipRect(renderer, area); break;
+        case Step::Kind::Target: SDL_SetRenderTarget(renderer, step.texture); break;
+        case Step::Kind::Fill:
+            SDL_SetRenderDrawColor(renderer, step.color.r, step.color.g, step.color.b, step.color.a);
+            if (area)
+                SDL_RenderFillRect(renderer, area);
+            else
+                SDL_RenderClear(renderer);
+            break;
+        case Step::Kind::Copy:
+            SDL_SetTextureBlendMode(step.texture, step.blend);
+            SDL_RenderCopy(renderer, step.texture, area, area);
+            break;
+        }
+    }
+    steps.clear();
+    queued.clear();
+    drawnPictures.clear();
+    opened->pictures.releaseRetired();
 }
 
 Point SdlRenderer::toStage(Point inWindow) {
@@ -143,19 +180,20 @@ bool SdlRenderer::isVisible(std::span<const Vertex> quads) const {
 }
 
 void SdlRenderer::submit(SDL_Texture& texture, std::span<const Vertex> quads, SDL_Color color, SDL_BlendMode blend) {
-    vertices.clear();
+    // Calls in a row with the same texture and blending become one, as the glyphs of a text do.
+    if (steps.empty() || steps.back().kind != Step::Kind::Geometry || steps.back().texture != &texture ||
+        steps.back().blend != blend)
+        record({.kind = Step::Kind::Geometry, .texture = &texture, .blend = blend, .first = queued.size()});
     for (std::size_t first = 0; first < quads.size(); first += 4) {
         for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) {
             const Vertex& vertex = quads[first + corner];
             const Point at = toPixels.apply(vertex.position);
-            vertices.push_back({{static_cast<float>(at.x), static_cast<float>(at.y)},
-                                color,
-                                {static_cast<float>(vertex.texture.x), static_cast<float>(vertex.texture.y)}});
+            queued.push_back({{static_cast<float>(at.x), static_cast<float>(at.y)},
+                              color,
+                              {static_cast<float>(vertex.texture.x), static_cast<float>(vertex.texture.y)}});
         }
     }
-    SDL_SetTextureBlendMode(&texture, blend);
-    SDL_RenderGeometry(opened->renderer.get(), &texture, vertices.data(), static_cast<int>(vertices.size()), nullptr,
-                       0);
+    steps.back().count = queued.size() - steps.back().first;
 }
 
 void SdlRenderer::drawQuads(const std::shared_ptr<Picture>& picture, std::span<const Vertex> quads,
@@ -165,6 +203,7 @@ void SdlRenderer::drawQuads(const std::shared_ptr<Picture>& picture, std::span<c
     PictureTextures::Entry& entry = opened->pictures.of(picture);
     if (entry.reduction > 1 && isStretched(entry, quads, toPixels.a))
         opened->pictures.sharpen(picture);
+    drawnPictures.push_back(picture);
     const double texels = distance(quads[0].texture, quads[1].texture) * entry.size.x;
     const double pixels = distance(quads[0].position, quads[1].position) * toPixels.a;
     // What is still fading in is also, as a rule, still growing.
@@ -228,7 +267,7 @@ void SdlRenderer::popClip() {
 }
 
 void SdlRenderer::applyClip() {
-    SDL_RenderSetClipRect(opened->renderer.get(), &clips.back());
+    record({.kind = Step::Kind::Clip, .area = clips.back()});
 }
 
 void SdlRenderer::beginMasked(const Rect& area) {
@@ -247,24 +286,21 @@ void SdlRenderer::endMasked() {
 }
 
 void SdlRenderer::pushLayer() {
-    SDL_Renderer* renderer = opened->renderer.get();
     if (opened->layers.size() == layerDepth)
-        opened->layers.push_back(createTexture(*renderer, outputSize.x, outputSize.y, SDL_TEXTUREACCESS_TARGET));
-    SDL_SetRenderTarget(renderer, opened->layers[layerDepth++].get());
+        opened->layers.push_back(
+            createTexture(*opened->renderer, outputSize.x, outputSize.y, SDL_TEXTUREACCESS_TARGET));
+    record({.kind = Step::Kind::Target, .texture = opened->layers[layerDepth++].get()});
     applyClip();
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderFillRect(renderer, &clips.back());
+    record({.kind = Step::Kind::Fill, .area = clips.back(), .color = {0, 0, 0, 0}});
 }
 
 void SdlRenderer::mergeLayer(SDL_BlendMode blend) {
-    SDL_Renderer* renderer = opened->renderer.get();
     SDL_Texture* layer = opened->layers[--layerDepth].get();
-    SDL_SetRenderTarget(renderer, layerDepth > 0 ? opened->layers[layerDepth - 1].get() : nullptr);
+    record({.kind = Step::Kind::Target, .texture = layerDepth > 0 ? opened->layers[layerDepth - 1].get() : nullptr});
     // The screen counts its rows from the other end than a layer, and SDL turns a clip over only if it has changed.
-    SDL_RenderSetClipRect(renderer, nullptr);
+    record({.kind = Step::Kind::Clip});
     applyClip();
-    SDL_SetTextureBlendMode(layer, blend);
-    SDL_RenderCopy(renderer, layer, &clips.back(), &clips.back());
+    record({.kind = Step::Kind::Copy, .texture = layer, .blend = blend, .area = clips.back()});
 }
 
 void SdlRenderer::prepare(const std::shared_ptr<Picture>& picture) {

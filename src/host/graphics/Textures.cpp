@@ -1,6 +1,7 @@
 #include "host/graphics/Textures.h"
 
 #include <SDL_opengl.h>
+#include <algorithm>
 
 namespace vumo {
 
@@ -14,22 +15,6 @@ bool premultiply(Pixels& pixels) {
             *channel = static_cast<std::uint8_t>((*channel * pixel.alpha + 127) / 255);
     }
     return opaque;
-}
-
-Pixels halved(const Pixels& premultiplied) {
-    Pixels half(premultiplied.width / 2, premultiplied.height / 2);
-    const auto mean = [](int one, int two, int three, int four) {
-        return static_cast<std::uint8_t>((one + two + three + four + 2) / 4);
-    };
-    for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            const Color a = premultiplied.at(2 * x, 2 * y), b = premultiplied.at(2 * x + 1, 2 * y);
-            const Color c = premultiplied.at(2 * x, 2 * y + 1), d = premultiplied.at(2 * x + 1, 2 * y + 1);
-            half.at(x, y) = {mean(a.red, b.red, c.red, d.red), mean(a.green, b.green, c.green, d.green),
-                             mean(a.blue, b.blue, c.blue, d.blue), mean(a.alpha, b.alpha, c.alpha, d.alpha)};
-        }
-    }
-    return half;
 }
 
 SDL_BlendMode premultipliedBlend() {
@@ -52,13 +37,61 @@ Sdl<SDL_Texture> uploadTexture(SDL_Renderer& renderer, const Pixels& premultipli
     return texture;
 }
 
+/// The next smaller level: each pixel the mean of the two by two beneath it, the last row or column counted twice
+/// where a side is odd. The pixels are premultiplied, so this is also right at soft edges.
+Pixels halved(const Pixels& level) {
+    Pixels smaller(std::max(1, level.width / 2), std::max(1, level.height / 2));
+    for (int y = 0; y < smaller.height; ++y) {
+        const int top = std::min(2 * y, level.height - 1), bottom = std::min(2 * y + 1, level.height - 1);
+        for (int x = 0; x < smaller.width; ++x) {
+            const int left = std::min(2 * x, level.width - 1), right = std::min(2 * x + 1, level.width - 1);
+            const Color corners[] = {level.at(left, top), level.at(right, top), level.at(left, bottom),
+                                     level.at(right, bottom)};
+            const auto mean = [&](std::uint8_t Color::*channel) {
+                int sum = 2;
+                for (const Color& corner : corners)
+                    sum += corner.*channel;
+                return static_cast<std::uint8_t>(sum / 4);
+            };
+            smaller.at(x, y) = {mean(&Color::red), mean(&Color::green), mean(&Color::blue), mean(&Color::alpha)};
+        }
+    }
+    return smaller;
+}
+
 void addMipmaps(SDL_Texture& texture) {
     if (SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0)
         return;
     const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
     const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
-    if (generate && set) {
+    const auto read = reinterpret_cast<decltype(&glGetTexImage)>(SDL_GL_GetProcAddress("glGetTexImage"));
+    const auto store = reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei"));
+    const auto fill = reinterpret_cast<decltype(&glTexImage2D)>(SDL_GL_GetProcAddress("glTexImage2D"));
+    const auto measure =
+        reinterpret_cast<decltype(&glGetTexLevelParameteriv)>(SDL_GL_GetProcAddress("glGetTexLevelParameteriv"));
+    int width = 0, height = 0;
+    if (measure) {
+        measure(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        measure(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    }
+    if (read && store && fill && width > 0 && height > 0) {
+        // A software driver makes each level by drawing it and waiting for the drawing, which takes far longer than
+        // halving the pixels here.
+        Pixels level(width, height);
+        // Reading the screen leaves its own row length behind.
+        store(GL_PACK_ROW_LENGTH, 0);
+        store(GL_PACK_ALIGNMENT, 4);
+        read(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data.data());
+        store(GL_UNPACK_ROW_LENGTH, 0);
+        for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+            level = halved(level);
+            fill(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.data.data());
+        }
+    } else if (generate) {
         generate(GL_TEXTURE_2D);
+    }
+    if (set && (generate || fill)) {
         set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         // A smaller level is taken only once it has a texel for every pixel.
         set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.5f);

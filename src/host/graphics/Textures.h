@@ -8,7 +8,7 @@ namespace vumo {
 /// Multiplies every pixel by its alpha, without which filtered edges darken, and tells whether all are opaque.
 bool premultiply(Pixels& pixels);
 
-/// Half as wide and half as high, each pixel the mean of four. Both sides must be even.
+/// Half as wide and half as high, each pixel the mean of four; where a side is odd its last row or column counts twice.
 Pixels halved(const Pixels& premultiplied);
 
 /// How premultiplied pixels are laid over others.

@@ -12,6 +12,9 @@ namespace vumo {
 
 namespace {
 
+/// Half a second: time enough for a picture to be decoded on another thread before a timeline shows it.
+constexpr std::size_t LOOK_AHEAD = 12;
+
 const Blueprint& emptyClip() {
     static const Blueprint empty{.origin = "a clip made in code"};
     return empty;
@@ -202,13 +205,30 @@ void Clip::prevFrame() {
 }
 
 void Clip::advance(std::int64_t stageFrame) {
-    if (playing && sentOnStageFrame != stageFrame)
+    if (playing && sentOnStageFrame != stageFrame) {
         enterFrame(frame % totalFrames() + 1);
+        announceComing(LOOK_AHEAD);
+    }
 }
 
 void Clip::sendTo(int target) {
     sentOnStageFrame = stage().frameCount();
     enterFrame(std::clamp(target, 1, totalFrames()));
+    if (playing)
+        announceComing(1);
+}
+
+void Clip::announceComing(std::size_t first) const {
+    const auto now = static_cast<std::size_t>(frame - 1);
+    for (const auto& [object, plan] : parts) {
+        const std::vector<bool>& shown = plan->shown;
+        for (auto ahead = now + first; ahead < std::min(shown.size(), now + LOOK_AHEAD + 1); ++ahead) {
+            if (shown[ahead] && !shown[ahead - 1]) {
+                object->preload();
+                break;
+            }
+        }
+    }
 }
 
 void Clip::enterFrame(int target) {

@@ -97,6 +97,9 @@ private:
     void sendTo(int target);
     void enterFrame(int target);
     void runActions();
+    /// Announces the pictures of the parts that a playing timeline is about to show, from the frame `first` frames
+    /// ahead up to LOOK_AHEAD frames ahead.
+    void announceComing(std::size_t first) const;
 
     const Blueprint* blueprint;
     std::vector<Part> parts;
