@@ -69,6 +69,9 @@ SdlRenderer::SdlRenderer(Fonts& typefaces, std::function<Sdl<SDL_Window>()> open
 SdlRenderer::~SdlRenderer() {
     if (!opened)
         return;
+    // The pictures of an unfinished frame may be the last holders of their textures, which are the canvas's.
+    steps.clear();
+    drawnPictures.clear();
     opened.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
