@@ -82,6 +82,24 @@ TEST_F(ClipTest, APlayingTimelineAnnouncesItsPicturesHalfASecondBeforeItShowsThe
     EXPECT_THAT(machine.prepared, testing::ElementsAre("frame", "half", "half"));
 }
 
+TEST_F(ClipTest, TheFirstFrameIsPreparedWithoutMakingTheClip) {
+    load(R"(
+        <clip name="Inner" frames="3"><picture src="frame" show="1"/><picture src="half" show="2-3"/></clip>
+        <clip name="Main" frames="9">
+          <group show="1-4"><clip of="Inner"/></group>
+          <clip of="Inner" show="2-9"/>
+          <picture src="half" visible="false"/>
+          <picture src="half" show="5"/>
+        </clip>)");
+    const std::vector<PicturePtr> held = Clip::prepareFirstFrame("Main");
+    // Inner clips begin at their own first frame; what is hidden, or comes later, waits.
+    EXPECT_THAT(machine.prepared, ElementsAre("frame"));
+    EXPECT_TRUE(world->root().children().empty());
+    world->root().addNew<Clip>("main", "Main");
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0].use_count(), 3) << "both inner clips show the very picture that was held for them";
+}
+
 TEST_F(ClipTest, TemplatesTakeParametersSlotsAndLoops) {
     Clip& clip = show(R"(
         <style name="big" size="40" width="10"/>

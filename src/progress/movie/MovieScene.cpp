@@ -26,11 +26,13 @@ constexpr double MOVIE_ORIGIN = -100;
 MovieScene::MovieScene() : IFScene("MovieScene") {
     soundMaster.stopBGM();
     skip_btn.y -= pro.displayDifferHeight;
+    // The movie itself is made when the scene starts, so that nothing of it plays behind the cover. Its description is
+    // read here, and its first pictures are decoded meanwhile, so that its first frame does not wait for them.
+    firstPictures = Clip::prepareFirstFrame(movieName());
 }
 
 void MovieScene::_start() {
     startLoop();
-    playMovieNo = main.playMovieNo;
     soundMaster.playBGM(isEnding() ? SoundMaster::BGM_ED : SoundMaster::BGM_OP);
     skip_btn.visible = hasBeenWatched();
     if (skip_btn.visible)
@@ -90,11 +92,12 @@ bool MovieScene::hasBeenWatched() const {
 }
 
 void MovieScene::startMovie() {
-    movieMC = child("screen").addNew<Clip>("movieMC", isEnding() ? "Ending" : "Openning");
+    movieMC = child("screen").addNew<Clip>("movieMC", movieName());
     movieMC->x = movieMC->y = MOVIE_ORIGIN;
     movieMC->onHook.connect(*this, [this](const auto& hook, const auto& argument) { obey(hook, argument); });
     movieMC->gotoAndPlay(1);
     myClickManager.addTapArea(*movieMC, [this] { turnPage(); });
+    firstPictures.clear();
 }
 
 void MovieScene::fixContractDate() {

@@ -26,6 +26,7 @@ public:
 private:
     enum class Step { Running = 1, Ended = 2 };
 
+    const char* movieName() const { return isEnding() ? "Ending" : "Openning"; }
     bool isEnding() const { return playMovieNo == Main::Movie::Ending; }
     bool hasBeenWatched() const;
     void startMovie();
@@ -39,7 +40,9 @@ private:
 
     Clip& skip_btn = child("skip_btn");
     std::shared_ptr<Clip> movieMC;
-    Main::Movie playMovieNo = Main::Movie::Opening;
+    Main::Movie playMovieNo = main.playMovieNo;
+    /// What the movie shows on its first frame, decoding behind the shut cover until the movie is made.
+    std::vector<PicturePtr> firstPictures;
     Step _step = Step::Running;
     int memento_frame = 0;
     /// The clip has stood on its page for a whole frame, so that a double tap turns only one.

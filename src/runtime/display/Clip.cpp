@@ -3,6 +3,7 @@
 #include "runtime/Stage.h"
 #include "runtime/library/Blueprint.h"
 #include "runtime/library/Library.h"
+#include "runtime/ports/Renderer.h"
 
 #include <algorithm>
 #include <charconv>
@@ -67,6 +68,17 @@ void perform(Clip& clip, const FrameAction& action) {
     }
 }
 
+/// A new clip's timelines, its inner clips' too, all begin at their first frame.
+void gatherFirstFrame(const Blueprint& plan, std::vector<PicturePtr>& pictures) {
+    for (const Blueprint& part : plan.children) {
+        if (!part.visible || (!part.shown.empty() && !part.shown.front()))
+            continue;
+        if (!part.picture.empty())
+            pictures.push_back(stage().library().picture(part.picture));
+        gatherFirstFrame(part, pictures);
+    }
+}
+
 } // namespace
 
 ClipSource::ClipSource(const std::string& libraryName) : blueprint(&stage().library().blueprint(libraryName)) {}
@@ -84,6 +96,14 @@ Clip::Clip(ClipSource source) : blueprint(source.blueprint) {
     if (blueprint->playing)
         play();
     enterFrame(1);
+}
+
+std::vector<PicturePtr> Clip::prepareFirstFrame(const ClipSource& source) {
+    std::vector<PicturePtr> pictures;
+    gatherFirstFrame(*source.blueprint, pictures);
+    for (const PicturePtr& picture : pictures)
+        stage().ports.renderer.prepare(picture);
+    return pictures;
 }
 
 void Clip::build(Container& holder, const Blueprint& plan) {

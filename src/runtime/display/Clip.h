@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Picture.h"
 #include "runtime/display/Container.h"
 
 #include <cstdint>
@@ -67,6 +68,10 @@ public:
             return *found;
         failToFind(path);
     }
+
+    /// The pictures that a clip made from `source` shows on its first frame, announced to the renderer. Held until the
+    /// clip is made, they are decoded by then on other threads.
+    static std::vector<PicturePtr> prepareFirstFrame(const ClipSource& source);
 
     /// Hands the plain clip at `path` over to the class T, which is constructed from a ClipSource and `args`.
     /// The plain clip is gone afterwards, so nothing may have been bound to it by child() before.

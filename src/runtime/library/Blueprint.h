@@ -44,6 +44,8 @@ struct Blueprint {
 
     // What it is.
     std::function<std::shared_ptr<DisplayObject>()> makeLeaf;
+    /// The library's picture that a picture leaf shows; empty for anything else.
+    std::string picture;
     std::vector<Blueprint> children;
     Rect hitBox;
     std::optional<Rect> crop;

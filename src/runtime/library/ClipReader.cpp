@@ -218,7 +218,7 @@ Blueprint ClipReader::readObject(XmlElement& element, const Context& context) {
                      {context.clip, object, inner, context.slotContent, context.slotContext, context.depth});
     } else {
         object.kind = Blueprint::Kind::Leaf;
-        object.makeLeaf = readLeaf(element, library);
+        object.makeLeaf = readLeaf(element, library, object.picture);
     }
     readCommonAttributes(element, object);
     readShownFrames(element, object, context.span);

@@ -22,10 +22,11 @@ Rect anchoredBox(Bitmap::Anchor anchor, double width, double height) {
     return {0, 0, width, height};
 }
 
-LeafMaker readPicture(XmlElement& element, Library& library) {
+LeafMaker readPicture(XmlElement& element, Library& library, std::string& picture) {
     const auto source = element.take("src");
     if (source && !library.hasPicture(*source))
         element.fail("the library has no picture \"" + *source + "\"");
+    picture = source.value_or("");
     const auto anchor = takeAnchor(element, Bitmap::Anchor::Origin);
     const auto width = element.takeNumber("width");
     const auto height = element.takeNumber("height");
@@ -83,9 +84,9 @@ LeafMaker readRect(XmlElement& element) {
 
 } // namespace
 
-LeafMaker readLeaf(XmlElement& element, Library& library) {
+LeafMaker readLeaf(XmlElement& element, Library& library, std::string& picture) {
     if (element.tag() == "picture")
-        return readPicture(element, library);
+        return readPicture(element, library, picture);
     if (element.tag() == "text")
         return readText(element);
     if (element.tag() == "rect")
