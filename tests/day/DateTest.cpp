@@ -2,6 +2,7 @@
 #include "day/DayTest.h"
 #include "day/live/ActorMC.h"
 #include "day/live/LiveMC.h"
+#include "runtime/display/CubeView.h"
 
 #include <map>
 
@@ -96,6 +97,32 @@ TEST_F(DayTest, TheDiceDecideBetweenMoneyAndStress) {
         waitForOutcome();
         EXPECT_EQ(savedata().getStressPt(1), fees > 0 ? 0 : 45);
         EXPECT_EQ(MyUtil::yen((savedata().money() - before) / std::max(fees, 1)), fees > 0 ? fee : "0円");
+    }
+}
+
+TEST_F(DayTest, EachStoppedDieShowsTheFaceThatCountsInFullLight) {
+    const auto brightness = [](const ColorTransform& light) {
+        return 0.3 * light.red + 0.59 * light.green + 0.11 * light.blue;
+    };
+    for (const std::array<int, 3> pips : {std::array{1, 4, 5}, std::array{2, 6, 3}}) {
+        openClub();
+        beginDate(1, 3, true);
+        beginBattle();
+        stopDice(pips);
+        const auto& view = dynamic_cast<const CubeView&>(game->get(BATTLE + "view"));
+        for (int die = 0; die < 3; ++die) {
+            SCOPED_TRACE(pips[die]);
+            const Cube& cube = *view.cubes[die];
+            for (int face = Cube::Front; face <= Cube::Bottom; ++face) {
+                const double light = brightness(view.lightOn(cube, static_cast<Cube::Face>(face)));
+                if (cube.faces[face] == main().bitmapDataMaster->getDiceImage(pips[die])) {
+                    EXPECT_DOUBLE_EQ(light, 1) << "the counted face is shown as printed";
+                } else {
+                    EXPECT_LT(light, 0.7) << "face " << face << " must not draw the eye";
+                    EXPECT_GT(light, 0.4) << "face " << face << " keeps its pips readable";
+                }
+            }
+        }
     }
 }
 
