@@ -51,6 +51,34 @@ TEST_F(DayTest, TheScenarioThatNoWomanUsesEndsToo) {
     }
 }
 
+TEST_F(DayTest, FiguresThatTurnWhiteTakeTheirBalloonsWithThem) {
+    openClub();
+    int blanched = 1;
+    while (main().pro->getWomanTableData(blanched).getFailureScenerio() != "白くなる")
+        ++blanched;
+    const std::string LIVE = "tops.liveMC.";
+    beginDate(blanched, 3, false);
+    stepUntil([&] { return isShown(LIVE + "myActor.emotionMC") && isShown(LIVE + "myActress.emotionMC"); });
+    luck.always = RiggedRandom::HIGHEST;
+    stepUntil([&] { return game->get(LIVE + "myActor._container.myBmp").alpha < 1; });
+    luck.always.reset();
+    step(4);
+    for (const char* actor : {"myActor", "myActress"}) {
+        SCOPED_TRACE(actor);
+        EXPECT_NEAR(game->get(LIVE + actor + ".emotionMC").alpha, game->get(LIVE + actor + "._container.myBmp").alpha,
+                    1e-9)
+            << "the balloon fades as the figure does";
+    }
+    waitForOutcome();
+    EXPECT_TRUE(isShown(LIVE + "failureMC"));
+    EXPECT_FALSE(isShown(LIVE + "myActor.emotionMC"));
+    EXPECT_FALSE(isShown(LIVE + "myActress.emotionMC"));
+
+    beginDate(blanched == 1 ? 2 : 1, 1, false);
+    stepUntil([&] { return isShown(LIVE + "myActor.emotionMC"); });
+    EXPECT_EQ(game->get(LIVE + "myActor.emotionMC").alpha, 1) << "the next couple's balloons show in full";
+}
+
 TEST_F(DayTest, AManWhoWillBeSentFlyingTurnsTheWayHeWillFly) {
     openClub();
     int slapper = 1;
