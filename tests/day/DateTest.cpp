@@ -2,6 +2,7 @@
 #include "day/DayTest.h"
 #include "day/live/ActorMC.h"
 #include "day/live/LiveMC.h"
+#include "runtime/display/CubeView.h"
 
 #include <map>
 
@@ -50,6 +51,34 @@ TEST_F(DayTest, TheScenarioThatNoWomanUsesEndsToo) {
     }
 }
 
+TEST_F(DayTest, FiguresThatTurnWhiteTakeTheirBalloonsWithThem) {
+    openClub();
+    int blanched = 1;
+    while (main().pro->getWomanTableData(blanched).getFailureScenerio() != "白くなる")
+        ++blanched;
+    const std::string LIVE = "tops.liveMC.";
+    beginDate(blanched, 3, false);
+    stepUntil([&] { return isShown(LIVE + "myActor.emotionMC") && isShown(LIVE + "myActress.emotionMC"); });
+    luck.always = RiggedRandom::HIGHEST;
+    stepUntil([&] { return game->get(LIVE + "myActor._container.myBmp").alpha < 1; });
+    luck.always.reset();
+    step(4);
+    for (const char* actor : {"myActor", "myActress"}) {
+        SCOPED_TRACE(actor);
+        EXPECT_NEAR(game->get(LIVE + actor + ".emotionMC").alpha, game->get(LIVE + actor + "._container.myBmp").alpha,
+                    1e-9)
+            << "the balloon fades as the figure does";
+    }
+    waitForOutcome();
+    EXPECT_TRUE(isShown(LIVE + "failureMC"));
+    EXPECT_FALSE(isShown(LIVE + "myActor.emotionMC"));
+    EXPECT_FALSE(isShown(LIVE + "myActress.emotionMC"));
+
+    beginDate(blanched == 1 ? 2 : 1, 1, false);
+    stepUntil([&] { return isShown(LIVE + "myActor.emotionMC"); });
+    EXPECT_EQ(game->get(LIVE + "myActor.emotionMC").alpha, 1) << "the next couple's balloons show in full";
+}
+
 TEST_F(DayTest, AManWhoWillBeSentFlyingTurnsTheWayHeWillFly) {
     openClub();
     int slapper = 1;
@@ -96,6 +125,32 @@ TEST_F(DayTest, TheDiceDecideBetweenMoneyAndStress) {
         waitForOutcome();
         EXPECT_EQ(savedata().getStressPt(1), fees > 0 ? 0 : 45);
         EXPECT_EQ(MyUtil::yen((savedata().money() - before) / std::max(fees, 1)), fees > 0 ? fee : "0円");
+    }
+}
+
+TEST_F(DayTest, EachStoppedDieShowsTheFaceThatCountsInFullLight) {
+    const auto brightness = [](const ColorTransform& light) {
+        return 0.3 * light.red + 0.59 * light.green + 0.11 * light.blue;
+    };
+    for (const std::array<int, 3> pips : {std::array{1, 4, 5}, std::array{2, 6, 3}}) {
+        openClub();
+        beginDate(1, 3, true);
+        beginBattle();
+        stopDice(pips);
+        const auto& view = dynamic_cast<const CubeView&>(game->get(BATTLE + "view"));
+        for (int die = 0; die < 3; ++die) {
+            SCOPED_TRACE(pips[die]);
+            const Cube& cube = *view.cubes[die];
+            for (int face = Cube::Front; face <= Cube::Bottom; ++face) {
+                const double light = brightness(view.lightOn(cube, static_cast<Cube::Face>(face)));
+                if (cube.faces[face] == main().bitmapDataMaster->getDiceImage(pips[die])) {
+                    EXPECT_DOUBLE_EQ(light, 1) << "the counted face is shown as printed";
+                } else {
+                    EXPECT_LT(light, 0.7) << "face " << face << " must not draw the eye";
+                    EXPECT_GT(light, 0.4) << "face " << face << " keeps its pips readable";
+                }
+            }
+        }
     }
 }
 

@@ -10,9 +10,12 @@ using testing::HasSubstr;
 TEST_F(DayTest, AWholeDayAddsUpAndIsSavedOnlyByTheLastButton) {
     openClub();
     main().dayBairitsu = 2;
+    double photos = 0;
     for (int date = 1; date <= GameScene::DAY_OF_NORMA; ++date) {
         EXPECT_FALSE(isShown("compMC"));
+        const double before = savedata().money();
         beginDate(date, date, false);
+        photos += before - savedata().money();
         luck.always = date == 2 ? RiggedRandom::HIGHEST : RiggedRandom::LOWEST;
         waitForOutcome();
         luck.always.reset();
@@ -27,6 +30,8 @@ TEST_F(DayTest, AWholeDayAddsUpAndIsSavedOnlyByTheLastButton) {
     waitAndTap("result_pop.tw_btn");
     const std::string margin = MyUtil::yen(savedata().money() - 1000000);
     EXPECT_EQ(text(SHEET + "totalMC.in_txt"), margin);
+    ASSERT_GT(photos, 0);
+    EXPECT_EQ(text(SHEET + "seikouritsuMC.in_txt"), "−" + MyUtil::yen(photos)) << "the photos are taken off";
     EXPECT_THAT(events("share"), ElementsAre(HasSubstr("本日の売上げは" + margin + "で2組")));
     tap(SHEET + "shosai_btn");
     step(10);

@@ -5,6 +5,7 @@
 #include "frame/Utility.h"
 #include "runtime/Stage.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -48,7 +49,7 @@ void ActorMC::_reset() {
     emotionMC._stop();
     pieMC.visible = sunaMC.visible = false;
     xFadeBmp.picture = nullptr;
-    myBmp.alpha = 1;
+    myBmp.alpha = emotionMC.alpha = 1;
     moveX = moveY = 0;
     mokutekichiMC = nullptr;
     reactionBds = {};
@@ -218,6 +219,10 @@ void ActorMC::flyStep() {
 void ActorMC::fadeStep() {
     xFadeBmp.alpha += FADE_STEP;
     myBmp.alpha -= FADE_STEP;
+    // A figure that has turned white has nothing more to say: its balloon fades with it.
+    emotionMC.alpha = std::max(myBmp.alpha, 0.0);
+    if (myBmp.alpha < FADE_STEP / 2)
+        emotionMC._stop();
     face();
     if (xFadeBmp.alpha >= 1 && ++fade_wait_cnt > FADE_HOLD)
         startScenerioFlg = Status::Over;

@@ -45,19 +45,20 @@ void Result_pop::sumUp() {
 }
 
 void Result_pop::onSheetCue(const std::string& cue) {
-    const auto write = [this](const std::string& line, double amount) -> TextField& {
+    const auto write = [this](const std::string& line, const std::string& amount) -> TextField& {
         auto& field = _animation.child<TextField>(line + ".in_txt");
-        field.setText(MyUtil::yen(amount));
+        field.setText(amount);
         return field;
     };
     if (cue == "ad")
         call_ad_rectangle();
     else if (cue == "reward")
-        write("normaMC", sumReward);
+        write("normaMC", MyUtil::yen(sumReward));
     else if (cue == "cost")
-        write("seikouritsuMC", total_cost);
+        // The sheet reads as a receipt: the photos are taken off the fees, so their line carries a minus sign.
+        write("seikouritsuMC", (total_cost > 0 ? "−" : "") + MyUtil::yen(total_cost));
     else if (cue == "margin")
-        write("totalMC", today_margin)
+        write("totalMC", MyUtil::yen(today_margin))
             .setTextColor(*Color::parse(today_margin < 0    ? "#FF0000"
                                         : today_margin == 0 ? "white"
                                                             : "gold"));

@@ -78,12 +78,19 @@ void CubeView::render() {
                 continue;
             const Vector3 across = toCamera(rotated(FACES[i].across, cube->rotation)) * cube->edge;
             const Vector3 down = cross(normal, across);
-            const double light = 0.8 + 0.2 * outward.y - 0.06 * std::abs(outward.x);
-            seenFaces.push_back(
-                {cube, cube->faces[i], centre - (across + down) * 0.5, across, down, light, dot(middle, middle)});
+            seenFaces.push_back({cube, cube->faces[i], centre - (across + down) * 0.5, across, down,
+                                 lightOn(*cube, static_cast<Cube::Face>(i)), dot(middle, middle)});
         }
     }
     std::ranges::stable_sort(seenFaces, std::greater(), &SeenFace::distance);
+}
+
+ColorTransform CubeView::lightOn(const Cube& cube, Cube::Face face) const {
+    const Vector3 light = normalised(lightFrom);
+    // Measured against a face that looks straight up, which is the one that counts when a die has stopped.
+    const double lit = std::clamp(dot(rotated(FACES[face].outward, cube.rotation), light) / light.y, 0.0, 1.0);
+    const auto mix = [lit](float dark) { return static_cast<float>(dark + (1 - dark) * lit); };
+    return {mix(shade.red), mix(shade.green), mix(shade.blue)};
 }
 
 Vector3 CubeView::toCamera(Vector3 direction) const {
@@ -129,7 +136,7 @@ void CubeView::drawContent(Renderer& renderer, const Matrix& matrix, const Color
                 quads.push_back({matrix.apply(pointOn(face, fraction)), fraction});
             }
         }
-        renderer.drawQuads(face.picture, quads, color * ColorTransform::brightness(face.light - 1));
+        renderer.drawQuads(face.picture, quads, color * face.light);
     }
 }
 

@@ -34,6 +34,14 @@ public:
     /// In degrees, over the mean of the view's width and height.
     double fieldOfView = 60;
     std::vector<std::shared_ptr<Cube>> cubes;
+    /// Toward the light, which stands high, a little to the left and in front. A face turned straight up shows as
+    /// printed; one that the light does not reach keeps only so much of each colour as `shade` says, so that the eye
+    /// goes to the upper faces first.
+    Vector3 lightFrom{-0.4, 1, -0.15};
+    ColorTransform shade{0.44, 0.38, 0.66};
+
+    /// How a face of a cube is lit as the cube lies now.
+    ColorTransform lightOn(const Cube& cube, Cube::Face face) const;
 
     /// Takes the picture that the view shows, and is tapped on, until the next call.
     void render();
@@ -52,7 +60,7 @@ private:
         std::weak_ptr<Cube> cube;
         PicturePtr picture;
         Vector3 corner, across, down;
-        double light;
+        ColorTransform light;
         double distance;
     };
 
