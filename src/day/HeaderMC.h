@@ -46,7 +46,8 @@ private:
     Clip& clock_bar = child("clock_bar");
     Clip& normaMC = child("normaMC");
     Clip& areaMC = child("areaMC");
-    AlignBar myAlign{val_txt, child<DisplayObject>("moneyMC.money_icon")};
+    AlignBar myAlign{val_txt, child<DisplayObject>("moneyMC.money_icon"), Align::Start,
+                     &child<DisplayObject>("moneyMC.plate")};
     TextReplace debtRp{debtMC.child<TextField>("debt_txt")};
     TextReplace countRp{areaMC.child<TextField>("count_txt")};
 

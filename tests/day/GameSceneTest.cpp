@@ -1,4 +1,5 @@
 #include "day/DayTest.h"
+#include "day/HeaderMC.h"
 
 namespace vumo {
 namespace {
@@ -108,14 +109,48 @@ TEST_F(DayTest, APlanIsPaidAtOnceAndOnlyWithMoneyThatIsThere) {
     EXPECT_EQ(text("tops._hd.moneyMC.val_txt"), "0円");
 }
 
-TEST_F(DayTest, TheLargestAmountKeepsTheCoinOnTheMoneyPlate) {
-    openClub("\"money\":" + std::to_string(static_cast<std::int64_t>(Main::MONEY_INFINITY)));
+/// The money plate hugs its amount, from nothing to the largest, with the coin on its left end where it stays.
+TEST_F(DayTest, TheMoneyPlateFitsItsAmountAndKeepsTheCoinOnIt) {
+    openClub("\"money\":0");
     step();
-    const Rect plate = game->get("tops._hd.moneyMC.#0").bounds();
-    const Rect coin = game->get("tops._hd.moneyMC.money_icon").bounds();
-    EXPECT_EQ(text("tops._hd.moneyMC.val_txt"), "9999億9999万9999円");
-    EXPECT_GE(coin.x, plate.x);
-    EXPECT_LE(coin.x + coin.width, game->get("tops._hd.moneyMC.val_txt").bounds().x + 1);
+    HeaderMC& header = dynamic_cast<HeaderMC&>(game->get("tops._hd"));
+    const auto bounds = [&](const std::string& part) { return game->get("tops._hd.moneyMC." + part).bounds(); };
+    const Rect dayPlate = game->get("tops._hd.daysMC.#0").bounds();
+    const std::tuple<double, std::string> amounts[] = {
+        {0, "0円"}, {5000, "5000円"}, {890000, "89万0000円"}, {Main::MONEY_INFINITY, "9999億9999万9999円"}};
+    std::optional<double> rightMargin;
+    double lastWidth = 0;
+    for (const auto& [amount, shown] : amounts) {
+        SCOPED_TRACE(shown);
+        savedata().setMoney(amount);
+        header._reloadAll();
+        const Rect plate = bounds("plate"), coin = bounds("money_icon"), amountBox = bounds("val_txt");
+        EXPECT_EQ(text("tops._hd.moneyMC.val_txt"), shown);
+        EXPECT_NEAR(plate.x, 4, 0.01);
+        EXPECT_GE(coin.x, plate.x);
+        EXPECT_LE(coin.x + coin.width, amountBox.x + 1);
+        // The same margins around coin and amount at every width, so no empty gauge is left beside them.
+        const std::array margins = {coin.x - plate.x, plate.x + plate.width - (amountBox.x + amountBox.width)};
+        EXPECT_LT(margins[0], 8);
+        EXPECT_NEAR(margins[1], rightMargin.value_or(margins[1]), 0.01);
+        rightMargin = margins[1];
+        EXPECT_GE(plate.width, lastWidth);
+        EXPECT_LT(plate.x + plate.width, dayPlate.x);
+        lastWidth = plate.width;
+    }
+
+    // Counting up from 5000円 to 89万円, the plate only ever grows.
+    savedata().setMoney(5000);
+    header._reloadAll();
+    savedata().setMoney(890000);
+    header.setMoneyLoopProperty(5000, 890000, 20);
+    lastWidth = bounds("plate").width;
+    for (int frame = 0; frame < 20; ++frame) {
+        header.play_loop();
+        EXPECT_GE(bounds("plate").width, lastWidth - 0.01) << text("tops._hd.moneyMC.val_txt");
+        lastWidth = bounds("plate").width;
+    }
+    EXPECT_EQ(text("tops._hd.moneyMC.val_txt"), "89万0000円");
 }
 
 } // namespace
