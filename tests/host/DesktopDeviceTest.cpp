@@ -7,6 +7,8 @@
 namespace vumo {
 namespace {
 
+using namespace std::string_literals;
+
 TEST(DesktopDeviceTest, TheBrowserGetsOnlyWebAddressesAsTheParserWritesThem) {
     const VirtualClock clock(0);
     EventLog log;
@@ -18,7 +20,7 @@ TEST(DesktopDeviceTest, TheBrowserGetsOnlyWebAddressesAsTheParserWritesThem) {
                                                          {"http://127.0.0.1/a b", ""},
                                                          {"http://127.0.0.1/$(touch x)", ""},
                                                          {"http://127.0.0.1/\nmore", ""},
-                                                         {std::string("http://127.0.0.1/\0more", 24), ""},
+                                                         {"http://127.0.0.1/\0more"s, ""},
                                                          {" http://127.0.0.1/", ""},
                                                          {"http://", ""},
                                                          {"http://[::1", ""},

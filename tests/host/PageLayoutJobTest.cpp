@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <sstream>
 #include <thread>
+#include <zlib.h>
 
 namespace vumo {
 namespace {
@@ -27,6 +28,45 @@ std::string redSquare(const std::function<int(SDL_Surface*, SDL_RWops*)>& save) 
     const Sdl<SDL_RWops> out(SDL_RWFromMem(file.data(), static_cast<int>(file.size())));
     EXPECT_EQ(save(square.get(), out.get()), 0) << SDL_GetError();
     file.resize(static_cast<std::size_t>(SDL_RWtell(out.get())));
+    return file;
+}
+
+/// A black greyscale PNG of that side that is small to fetch and large to decode.
+std::string hugeBlackPng(std::uint32_t side) {
+    const auto chunk = [](std::string& file, const char* type, const std::string& data) {
+        for (const std::uint32_t word : {static_cast<std::uint32_t>(data.size())})
+            for (int shift = 24; shift >= 0; shift -= 8)
+                file += static_cast<char>(word >> shift);
+        const std::string typed = type + data;
+        file += typed;
+        const auto crc =
+            static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size()));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            file += static_cast<char>(crc >> shift);
+    };
+    std::string header;
+    for (int twice = 0; twice < 2; ++twice)
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header += static_cast<char>(side >> shift);
+    header += std::string("\x08\0\0\0\0", 5);
+    z_stream zip{};
+    deflateInit(&zip, Z_BEST_COMPRESSION);
+    std::string row(side + 1, '\0'), packed, buffer(1 << 16, '\0');
+    for (std::uint32_t y = 0; y <= side; ++y) {
+        zip.next_in = reinterpret_cast<Bytef*>(row.data());
+        zip.avail_in = y < side ? static_cast<uInt>(row.size()) : 0;
+        do {
+            zip.next_out = reinterpret_cast<Bytef*>(buffer.data());
+            zip.avail_out = static_cast<uInt>(buffer.size());
+            deflate(&zip, y < side ? Z_NO_FLUSH : Z_FINISH);
+            packed.append(buffer.data(), buffer.size() - zip.avail_out);
+        } while (zip.avail_out == 0);
+    }
+    deflateEnd(&zip);
+    std::string file = "\x89PNG\r\n\x1a\n";
+    chunk(file, "IHDR", header);
+    chunk(file, "IDAT", packed);
+    chunk(file, "IEND", "");
     return file;
 }
 
@@ -112,6 +152,20 @@ TEST_F(PageLayoutJobTest, APictureThatFailsToComeIsLeftOutAndAPageWithoutPicture
     EXPECT_TRUE(layOut("<title>none</title>")->pictures.empty());
     const std::scoped_lock lock(mutex);
     EXPECT_EQ(asked["/missing"], 1);
+}
+
+TEST_F(PageLayoutJobTest, APictureThatWouldOutgrowTheMemoryCapIsNotDrawn) {
+    const std::string page = "<body style='margin:0'><img src='pic' width='20' height='20'>";
+    for (const std::uint32_t side : {100u, 9000u}) {
+        SCOPED_TRACE(side);
+        {
+            const std::scoped_lock lock(mutex);
+            files["/dir/pic"] = hugeBlackPng(side);
+        }
+        // Either the decoder runs out of memory, or the whole process does.
+        const auto laidOut = layOut(page);
+        EXPECT_EQ(laidOut && laidOut->pixels.at(15, 15) == (Color{0, 0, 0}), side == 100);
+    }
 }
 
 TEST_F(PageLayoutJobTest, TheLayoutHoldsNothingOfTheGamesAndCanGainNoPrivileges) {

@@ -45,7 +45,7 @@ int main(int argc, char** argv) try {
     // The sanitizer is slow. Its shadow memory counts as data from the start, terabytes of it that are never touched,
     // so the process may grow by a measure from where it stands; what it allocates costs about twice as much here.
     limit(RLIMIT_CPU, 4);
-    limit(RLIMIT_DATA, dataNow() + (768 << 20));
+    limit(RLIMIT_DATA, dataNow() + (512 << 20));
 #else
     limit(RLIMIT_CPU, 2);
     limit(RLIMIT_DATA, 256 << 20);
