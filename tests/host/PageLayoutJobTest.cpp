@@ -144,14 +144,19 @@ TEST_F(PageLayoutJobTest, TheGameFetchesThePicturesAndOnlyPngJpegAndGifAreDrawn)
     }
 }
 
-TEST_F(PageLayoutJobTest, APictureThatFailsToComeIsLeftOutAndAPageWithoutPicturesIsLaidOutOnce) {
+TEST_F(PageLayoutJobTest, APictureThatFailsToComeIsLeftOutAndAPageFetchesSixteenAtMost) {
     const auto page = layOut("<title>t</title><body style='margin:0'><img src='/missing' width='20' height='20'>");
     ASSERT_TRUE(page);
     EXPECT_EQ(page->title, "t");
     EXPECT_EQ(page->pixels.at(15, 15), (Color{255, 255, 255}));
     EXPECT_TRUE(layOut("<title>none</title>")->pictures.empty());
+    std::string many;
+    for (int i = 0; i < 20; ++i)
+        many += "<img src='/many/" + std::to_string(i) + "'>";
+    EXPECT_EQ(layOut(many)->pictures.size(), 16u);
     const std::scoped_lock lock(mutex);
     EXPECT_EQ(asked["/missing"], 1);
+    EXPECT_EQ(std::ranges::count_if(asked, [](const auto& entry) { return entry.first.starts_with("/many/"); }), 16);
 }
 
 TEST_F(PageLayoutJobTest, APictureThatWouldOutgrowTheMemoryCapIsNotDrawn) {

@@ -13,6 +13,9 @@ namespace vumo {
 /// Between the two, it and `PageImage` travel as lists, each a 32-bit count and that many items; here the page, and
 /// then an address and the file for each picture.
 struct PageSource {
+    /// A page may show this many pictures; the others are left out.
+    static constexpr std::size_t MOST_PICTURES = 16;
+
     std::string html;
     std::map<std::string, std::string> pictures;
 

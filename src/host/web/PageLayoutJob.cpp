@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <ranges>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -88,7 +89,9 @@ void PageLayoutJob::end() {
 
 bool PageLayoutJob::fetchPictures() {
     fetched = true;
-    for (const std::string& picture : laidOut->pictures) {
+    // The list comes from the layout, which a hostile page may have taken over.
+    const auto& pictures = laidOut->pictures;
+    for (const std::string& picture : pictures | std::views::take(PageSource::MOST_PICTURES)) {
         if (source.pictures.contains(picture))
             continue;
         ++fetching;

@@ -16,7 +16,6 @@ namespace {
 
 constexpr double DENSITY = PageImage::DENSITY;
 constexpr int TALLEST_PAGE = 2400;
-constexpr std::size_t MOST_IMAGES = 16;
 constexpr int LINK_CELL = 5;
 /// The game copies the links within one frame, and each row of a link repeats its address.
 constexpr std::size_t MOST_LINK_BYTES = 4 << 20;
@@ -183,7 +182,7 @@ void PagePainter::split_text(const char* text, const std::function<void(Text)>& 
 }
 
 void PagePainter::load_image(Text source, Text, bool) {
-    if (images.size() == MOST_IMAGES || !images.try_emplace(source).second)
+    if (images.size() == PageSource::MOST_PICTURES || !images.try_emplace(source).second)
         return;
     const std::string address = resolve(source);
     if (std::ranges::find(page.pictures, address) == page.pictures.end())
