@@ -67,7 +67,7 @@ TEST(ProcessTest, AStartedProgramGetsEachWordWholeAndNothingOfTheGameButItsStrea
     close(pipe[1]);
 }
 
-/// Besides what the game starts, nothing reaches a program that a library starts on its own.
+/// The game closes what it holds when it starts a program; a program that a library starts must find nothing either.
 TEST(ProcessTest, TheGamesFilesAndConnectionsAreClosedOnExec) {
     std::promise<void> reached, release;
     const AdServer server(0, [&, released = release.get_future().share()](const std::string&) {
