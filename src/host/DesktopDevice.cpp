@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <curl/curl.h>
+#include <memory>
 
 namespace vumo {
 
@@ -21,12 +23,20 @@ DeviceFacts factsOf(const Options& options) {
 
 } // namespace
 
-bool isWebAddress(std::string_view url) {
-    const auto hasScheme = [url](std::string_view scheme) {
-        return url.size() > scheme.size() && SDL_strncasecmp(url.data(), scheme.data(), scheme.size()) == 0;
+std::optional<std::string> webAddress(const std::string& url) {
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
+    const auto part = [&](CURLUPart which) {
+        char* text = nullptr;
+        if (curl_url_get(parsed.get(), which, &text, 0) != CURLUE_OK)
+            return std::string();
+        const std::unique_ptr<char, void (*)(void*)> owned(text, curl_free);
+        return std::string(text);
     };
-    return (hasScheme("http://") || hasScheme("https://")) &&
-           std::ranges::none_of(url, [](unsigned char letter) { return letter < ' '; });
+    if (!parsed || url.find('\0') != url.npos || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return std::nullopt;
+    const std::string scheme = part(CURLUPART_SCHEME);
+    const std::string whole = scheme == "http" || scheme == "https" ? part(CURLUPART_URL) : "";
+    return whole.empty() ? std::nullopt : std::optional(whole);
 }
 
 DesktopDevice::DesktopDevice(const Options& options, const Clock& time, EventLog& events, bool hasDesktop)
@@ -38,11 +48,12 @@ void DesktopDevice::keepScreenAwake() {
 }
 
 void DesktopDevice::openBrowser(const std::string& url) {
-    if (!isWebAddress(url))
+    const auto address = webAddress(url);
+    if (!address)
         return;
-    log.add({"browser", url});
+    log.add({"browser", *address});
     if (desktop)
-        launchDetached({"xdg-open", url});
+        launchDetached({"xdg-open", *address});
 }
 
 void DesktopDevice::scheduleNotification(const LocalNotification& notification) {

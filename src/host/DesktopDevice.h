@@ -55,7 +55,8 @@ private:
     std::vector<std::function<void()>> answers;
 };
 
-/// Whether an address is one of http or https.
-bool isWebAddress(std::string_view url);
+/// An address of http or https as curl's parser writes it out again, or nothing for any other, or for one that it
+/// refuses: the browser never sees what the parser did not understand.
+std::optional<std::string> webAddress(const std::string& url);
 
 } // namespace vumo

@@ -13,10 +13,15 @@ void launchDetached(std::vector<std::string> command) {
     for (std::string& word : command)
         words.push_back(word.data());
     words.push_back(nullptr);
-    if (pid_t child = 0; posix_spawnp(&child, words[0], nullptr, nullptr, words.data(), environ) == 0)
+    // It gets the standard streams and nothing else of what the game holds, whatever a library left open.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+    if (pid_t child = 0; posix_spawnp(&child, words[0], &files, nullptr, words.data(), environ) == 0)
         std::thread([child] { waitpid(child, nullptr, 0); }).detach();
     else
         std::cerr << "cannot start " << command[0] << "\n";
+    posix_spawn_file_actions_destroy(&files);
 }
 
 } // namespace vumo

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
@@ -25,8 +26,13 @@ constexpr float RELEASE = 1.f / 4096;
 /// An open Ogg Vorbis file.
 struct Stream : OggVorbis_File {
     explicit Stream(const std::string& path) {
-        if (ov_fopen(path.c_str(), this) != 0)
+        // Closed on exec, like every file of the game's. Once open, the file belongs to the stream.
+        FILE* file = std::fopen(path.c_str(), "rbe");
+        if (!file || ov_open(file, this, nullptr, 0) != 0) {
+            if (file)
+                std::fclose(file);
             throw std::runtime_error(path + ": there is no such sound, or it is damaged");
+        }
     }
     ~Stream() { ov_clear(this); }
     Stream(const Stream&) = delete;

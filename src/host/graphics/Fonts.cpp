@@ -5,6 +5,9 @@
 
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <span>
 
 namespace vumo {
@@ -69,7 +72,11 @@ Pixels croppedInk(const SDL_Surface& surface) {
 } // namespace
 
 Fonts::Face Fonts::open(const std::string& path) {
-    TTF_Font* font = TTF_OpenFont(path.c_str(), MEASURING_SIZE);
+    // Opened by hand to be closed on exec: the programs that the game starts get none of its files.
+    FILE* file = std::fopen(path.c_str(), "rbe");
+    if (!file)
+        throw std::runtime_error(path + ": " + std::strerror(errno));
+    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromFP(file, SDL_TRUE), 1, MEASURING_SIZE);
     if (!font)
         throw std::runtime_error(path + ": " + TTF_GetError());
     TTF_SetFontHinting(font, TTF_HINTING_NONE);

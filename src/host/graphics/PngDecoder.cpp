@@ -42,7 +42,13 @@ Pixels PngDecoder::decode(const std::string& path) {
 }
 
 std::optional<Pixels> PngDecoder::decodeBytes(const std::string& bytes) {
-    return toPixels(Sdl<SDL_Surface>(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)));
+    const Sdl<SDL_RWops> file(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    using Loader = SDL_Surface* (*)(SDL_RWops*);
+    const Loader loader = IMG_isPNG(file.get())   ? IMG_LoadPNG_RW
+                          : IMG_isJPG(file.get()) ? IMG_LoadJPG_RW
+                          : IMG_isGIF(file.get()) ? IMG_LoadGIF_RW
+                                                  : nullptr;
+    return loader ? toPixels(Sdl<SDL_Surface>(loader(file.get()))) : std::nullopt;
 }
 
 } // namespace vumo

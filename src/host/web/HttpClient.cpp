@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/socket.h>
 #include <utility>
 
 namespace vumo {
@@ -26,6 +29,7 @@ public:
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
+        curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &openSocket);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &append);
@@ -56,6 +60,11 @@ public:
     }
 
 private:
+    /// As curl would, but closed on exec, so that the programs that the game starts hold none of its connections.
+    static curl_socket_t openSocket(void*, curlsocktype, curl_sockaddr* address) {
+        return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    }
+
     static std::size_t append(char* bytes, std::size_t, std::size_t count, void* body) {
         return static_cast<std::string*>(body)->append(bytes, count).size() <= LARGEST_BODY ? count : 0;
     }
@@ -75,7 +84,30 @@ private:
     std::optional<Page> page;
 };
 
-HttpClient::HttpClient() : multi(curl_multi_init()) {}
+namespace {
+
+/// The descriptors that a program started now would inherit.
+std::vector<int> heldAcrossExec() {
+    std::vector<int> held;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int descriptor = std::stoi(entry.path().filename());
+        if (const int flags = fcntl(descriptor, F_GETFD); flags >= 0 && !(flags & FD_CLOEXEC))
+            held.push_back(descriptor);
+    }
+    return held;
+}
+
+} // namespace
+
+HttpClient::HttpClient() {
+    // curl opens a pair of sockets with each set of transfers, to be woken with, and offers no way to have them
+    // closed on exec; they are marked here.
+    const std::vector<int> before = heldAcrossExec();
+    multi = curl_multi_init();
+    for (const int descriptor : heldAcrossExec())
+        if (std::ranges::find(before, descriptor) == before.end())
+            fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+}
 
 HttpClient::~HttpClient() {
     curl_multi_cleanup(multi);

@@ -29,16 +29,60 @@ bool take(std::string_view& bytes, List& items) {
     return true;
 }
 
+void put(std::string& bytes, const std::string& text) {
+    put(bytes, text.data(), text.size());
+}
+
+/// A count, as a list of one.
+void putCount(std::string& bytes, std::size_t count) {
+    const auto length = static_cast<std::uint32_t>(count);
+    put(bytes, &length, 1);
+}
+
+bool takeCount(std::string_view& bytes, std::uint32_t& count) {
+    std::vector<std::uint32_t> counts;
+    if (!take(bytes, counts) || counts.size() != 1)
+        return false;
+    count = counts[0];
+    return true;
+}
+
 } // namespace
+
+std::string PageSource::serialise() const {
+    std::string bytes;
+    put(bytes, html);
+    for (const auto& [address, file] : pictures) {
+        put(bytes, address);
+        put(bytes, file);
+    }
+    return bytes;
+}
+
+std::optional<PageSource> PageSource::parse(std::string_view bytes) {
+    PageSource source;
+    if (!take(bytes, source.html))
+        return std::nullopt;
+    while (!bytes.empty()) {
+        std::string address, file;
+        if (!take(bytes, address) || !take(bytes, file))
+            return std::nullopt;
+        source.pictures[address] = std::move(file);
+    }
+    return source;
+}
 
 std::string PageImage::serialise() const {
     std::string bytes;
-    put(bytes, title.data(), title.size());
+    put(bytes, title);
     put(bytes, &pixels.width, 1);
     put(bytes, pixels.data.data(), pixels.data.size());
+    putCount(bytes, pictures.size());
+    for (const std::string& address : pictures)
+        put(bytes, address);
     for (const Link& link : links) {
         put(bytes, &link.area, 1);
-        put(bytes, link.url.data(), link.url.size());
+        put(bytes, link.url);
     }
     return bytes;
 }
@@ -51,6 +95,14 @@ std::optional<PageImage> PageImage::parse(std::string_view bytes) {
         return std::nullopt;
     page.pixels.width = width[0];
     page.pixels.height = static_cast<int>(page.pixels.data.size() / width[0]);
+    std::uint32_t pictures = 0;
+    if (!takeCount(bytes, pictures))
+        return std::nullopt;
+    for (std::string address; pictures > 0; --pictures) {
+        if (!take(bytes, address))
+            return std::nullopt;
+        page.pictures.push_back(address);
+    }
     for (std::vector<Rect> area; !bytes.empty();) {
         std::string url;
         if (!take(bytes, area) || !take(bytes, url) || area.size() != 1)

@@ -15,7 +15,7 @@ void PageView::load(const std::string& url) {
         hasNews = !page;
         if (page) {
             arrivedAt = page->url;
-            layout = std::make_unique<PageLayoutJob>(*page, toWhole(viewport.width), toWhole(viewport.height));
+            layout = std::make_unique<PageLayoutJob>(http, *page, toWhole(viewport.width), toWhole(viewport.height));
         }
     });
 }

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <curl/curl.h>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 namespace vumo {
@@ -17,7 +16,6 @@ namespace {
 
 constexpr double DENSITY = PageImage::DENSITY;
 constexpr int TALLEST_PAGE = 2400;
-constexpr std::size_t MOST_IMAGES = 16;
 constexpr int LINK_CELL = 5;
 /// The game copies the links within one frame, and each row of a link repeats its address.
 constexpr std::size_t MOST_LINK_BYTES = 4 << 20;
@@ -55,8 +53,10 @@ Color sample(const Pixels& image, Point at, Point spread) {
 
 } // namespace
 
-PagePainter::PagePainter(std::string pageUrl, int viewWidth, int viewHeight)
-    : url(std::move(pageUrl)), view(0, 0, viewWidth, viewHeight), fonts(assetDirectory() + "/fonts") {}
+PagePainter::PagePainter(std::string pageUrl, int viewWidth, int viewHeight,
+                         std::map<std::string, std::string> pictures)
+    : url(std::move(pageUrl)), view(0, 0, viewWidth, viewHeight), fonts(assetDirectory() + "/fonts"),
+      files(std::move(pictures)) {}
 
 PageImage PagePainter::paint(const std::string& html) {
     litehtml::context context;
@@ -182,15 +182,13 @@ void PagePainter::split_text(const char* text, const std::function<void(Text)>& 
 }
 
 void PagePainter::load_image(Text source, Text, bool) {
-    if (images.size() == MOST_IMAGES || !images.try_emplace(source).second)
+    if (images.size() == PageSource::MOST_PICTURES || !images.try_emplace(source).second)
         return;
-    const auto request = http.get(resolve(source), [&](const std::optional<HttpClient::Page>& file) {
-        if (file)
-            images[source] = PngDecoder().decodeBytes(file->body).value_or(Pixels());
-    });
-    while (http.pump())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    http.deliver();
+    const std::string address = resolve(source);
+    if (std::ranges::find(page.pictures, address) == page.pictures.end())
+        page.pictures.push_back(address);
+    if (const auto file = files.find(address); file != files.end())
+        images[source] = PngDecoder().decodeBytes(file->second).value_or(Pixels());
 }
 
 void PagePainter::get_image_size(Text source, Text, litehtml::size& size) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "host/graphics/Fonts.h"
-#include "host/web/HttpClient.h"
 #include "host/web/PageImage.h"
 
 #include <litehtml/litehtml.h>
@@ -9,10 +8,11 @@
 namespace vumo {
 
 /// Lays a page out with litehtml and paints it: text, boxes with round corners, borders and pictures. It runs no
-/// scripts and reads no files.
+/// scripts, reads no files and fetches nothing: it shows the pictures that it is given, and lists all that it asks for.
 class PagePainter final : litehtml::document_container {
 public:
-    PagePainter(std::string pageUrl, int viewWidth, int viewHeight);
+    /// The pictures are files by address.
+    PagePainter(std::string pageUrl, int viewWidth, int viewHeight, std::map<std::string, std::string> pictures);
 
     PageImage paint(const std::string& html);
 
@@ -65,7 +65,7 @@ private:
     litehtml::position view;
     Fonts fonts;
     std::vector<TextStyle> styles;
-    HttpClient http;
+    std::map<std::string, std::string> files;
     std::map<std::string, Pixels> images;
     PageImage page;
 };

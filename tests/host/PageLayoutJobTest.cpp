@@ -1,0 +1,212 @@
+#include "host/web/PageLayoutJob.h"
+
+#include "adserver/AdServer.h"
+#include "host/graphics/Sdl.h"
+
+#include <SDL_image.h>
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <sstream>
+#include <thread>
+#include <zlib.h>
+
+namespace vumo {
+namespace {
+
+using testing::ElementsAre;
+
+std::string fileOf(const std::filesystem::path& path) {
+    return (std::ostringstream() << std::ifstream(path).rdbuf()).str();
+}
+
+/// A small red square, in a format that SDL writes.
+std::string redSquare(const std::function<int(SDL_Surface*, SDL_RWops*)>& save) {
+    const auto square = owned(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32), "no surface");
+    SDL_FillRect(square.get(), nullptr, SDL_MapRGBA(square->format, 255, 0, 0, 255));
+    std::string file(1 << 16, '\0');
+    const Sdl<SDL_RWops> out(SDL_RWFromMem(file.data(), static_cast<int>(file.size())));
+    EXPECT_EQ(save(square.get(), out.get()), 0) << SDL_GetError();
+    file.resize(static_cast<std::size_t>(SDL_RWtell(out.get())));
+    return file;
+}
+
+/// A black greyscale PNG of that side that is small to fetch and large to decode.
+std::string hugeBlackPng(std::uint32_t side) {
+    const auto chunk = [](std::string& file, const char* type, const std::string& data) {
+        for (const std::uint32_t word : {static_cast<std::uint32_t>(data.size())})
+            for (int shift = 24; shift >= 0; shift -= 8)
+                file += static_cast<char>(word >> shift);
+        const std::string typed = type + data;
+        file += typed;
+        const auto crc =
+            static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size()));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            file += static_cast<char>(crc >> shift);
+    };
+    std::string header;
+    for (int twice = 0; twice < 2; ++twice)
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header += static_cast<char>(side >> shift);
+    header += std::string("\x08\0\0\0\0", 5);
+    z_stream zip{};
+    deflateInit(&zip, Z_BEST_COMPRESSION);
+    std::string row(side + 1, '\0'), packed, buffer(1 << 16, '\0');
+    for (std::uint32_t y = 0; y <= side; ++y) {
+        zip.next_in = reinterpret_cast<Bytef*>(row.data());
+        zip.avail_in = y < side ? static_cast<uInt>(row.size()) : 0;
+        do {
+            zip.next_out = reinterpret_cast<Bytef*>(buffer.data());
+            zip.avail_out = static_cast<uInt>(buffer.size());
+            deflate(&zip, y < side ? Z_NO_FLUSH : Z_FINISH);
+            packed.append(buffer.data(), buffer.size() - zip.avail_out);
+        } while (zip.avail_out == 0);
+    }
+    deflateEnd(&zip);
+    std::string file = "\x89PNG\r\n\x1a\n";
+    chunk(file, "IHDR", header);
+    chunk(file, "IDAT", packed);
+    chunk(file, "IEND", "");
+    return file;
+}
+
+/// The layout process that this test has started, once it stands where it can gain no privileges; or 0.
+pid_t layoutProcess() {
+    for (int attempt = 0; attempt < 3000; ++attempt) {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::istringstream stat(fileOf(entry.path() / "stat"));
+            std::string pid, name, state;
+            pid_t parent = 0;
+            if (stat >> pid >> name >> state >> parent && parent == getpid() && name == "(pagelayout)" &&
+                fileOf(entry.path() / "status").find("NoNewPrivs:\t1") != std::string::npos)
+                return std::stoi(pid);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return 0;
+}
+
+class PageLayoutJobTest : public testing::Test {
+protected:
+    std::string at(const std::string& path) const { return "http://" + server.host() + path; }
+
+    std::optional<PageImage> layOut(const std::string& html) {
+        PageLayoutJob job(http, {html, at("/dir/page")}, 300, 100);
+        while (!job.isOver()) {
+            http.pump();
+            http.deliver();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return job.result();
+    }
+
+    std::mutex mutex;
+    std::map<std::string, std::string> files;
+    std::map<std::string, int> asked;
+    AdServer server{
+        0, [this](const std::string& target) -> std::optional<AdServer::Answer> {
+            const std::scoped_lock lock(mutex);
+            ++asked[target];
+            return files.contains(target) ? std::optional(AdServer::Answer{200, files[target], "image"}) : std::nullopt;
+        }};
+    HttpClient http;
+};
+
+TEST_F(PageLayoutJobTest, TheGameFetchesThePicturesAndOnlyPngJpegAndGifAreDrawn) {
+    Pixels red(8, 8, {255, 0, 0});
+    const auto png = red.encodePng();
+    // One pixel, from its two-colour palette.
+    const std::string gif("GIF89a\1\0\1\0\x80\0\0\xff\0\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2\x44\1\0;", 35);
+    const std::pair<std::string, bool> cases[] = {
+        {std::string(png.begin(), png.end()), true},
+        {redSquare([](SDL_Surface* square, SDL_RWops* out) { return IMG_SaveJPG_RW(square, out, 0, 95); }), true},
+        {gif, true},
+        {redSquare([](SDL_Surface* square, SDL_RWops* out) { return SDL_SaveBMP_RW(square, out, 0); }), false},
+        {std::string("P6\n1 1\n255\n\xff\0\0", 14), false},
+        {"<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='8' height='8' fill='red'/></svg>",
+         false},
+        {"not a picture", false}};
+    for (const auto& [file, drawn] : cases) {
+        SCOPED_TRACE(file.substr(0, 4));
+        {
+            const std::scoped_lock lock(mutex);
+            files["/dir/pic"] = file;
+            asked.clear();
+        }
+        const auto page = layOut("<body style='margin:0'><img src='pic' width='20' height='20'>");
+        ASSERT_TRUE(page);
+        EXPECT_THAT(page->pictures, ElementsAre(at("/dir/pic")));
+        const Color middle = page->pixels.at(15, 15);
+        EXPECT_EQ(middle.red > 200 && middle.green < 60 && middle.blue < 60, drawn);
+        EXPECT_EQ(middle == (Color{255, 255, 255}), !drawn);
+        const std::scoped_lock lock(mutex);
+        EXPECT_EQ(asked["/dir/pic"], 1);
+    }
+}
+
+TEST_F(PageLayoutJobTest, APictureThatFailsToComeIsLeftOutAndAPageFetchesSixteenAtMost) {
+    const auto page = layOut("<title>t</title><body style='margin:0'><img src='/missing' width='20' height='20'>");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->title, "t");
+    EXPECT_EQ(page->pixels.at(15, 15), (Color{255, 255, 255}));
+    EXPECT_TRUE(layOut("<title>none</title>")->pictures.empty());
+    std::string many;
+    for (int i = 0; i < 20; ++i)
+        many += "<img src='/many/" + std::to_string(i) + "'>";
+    EXPECT_EQ(layOut(many)->pictures.size(), 16u);
+    const std::scoped_lock lock(mutex);
+    EXPECT_EQ(asked["/missing"], 1);
+    EXPECT_EQ(std::ranges::count_if(asked, [](const auto& entry) { return entry.first.starts_with("/many/"); }), 16);
+}
+
+TEST_F(PageLayoutJobTest, APictureThatWouldOutgrowTheMemoryCapIsNotDrawn) {
+    const std::string page = "<body style='margin:0'><img src='pic' width='20' height='20'>";
+    for (const std::uint32_t side : {100u, 9000u}) {
+        SCOPED_TRACE(side);
+        {
+            const std::scoped_lock lock(mutex);
+            files["/dir/pic"] = hugeBlackPng(side);
+        }
+        // Either the decoder runs out of memory, or the whole process does.
+        const auto laidOut = layOut(page);
+        EXPECT_EQ(laidOut && laidOut->pixels.at(15, 15) == (Color{0, 0, 0}), side == 100);
+    }
+}
+
+TEST_F(PageLayoutJobTest, TheLayoutHoldsNothingOfTheGamesAndCanGainNoPrivileges) {
+    // As a careless library would leave them: open across exec, and a setting in the environment.
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    setenv("VUMO_TEST_SECRET", "kept", 1);
+    std::string tables;
+    for (int i = 0; i < 40; ++i)
+        tables += "<table><tr><td>";
+    // Nested tables keep the layout busy until its time is up.
+    PageLayoutJob job(http, {tables, at("/dir/page")}, 300, 100);
+    const pid_t child = layoutProcess();
+    ASSERT_NE(child, 0);
+    const std::filesystem::path proc = "/proc/" + std::to_string(child);
+
+    // Its own fonts aside.
+    for (const auto& entry : std::filesystem::directory_iterator(proc / "fd")) {
+        const std::string target = std::filesystem::read_symlink(entry).string();
+        EXPECT_TRUE(std::stoi(entry.path().filename()) <= STDERR_FILENO || target.ends_with(".ttf")) << target;
+    }
+    EXPECT_THAT(std::filesystem::read_symlink(proc / "fd/0").string(), testing::HasSubstr("memfd:"));
+    std::istringstream environment(fileOf(proc / "environ"));
+    for (std::string setting; std::getline(environment, setting, '\0');)
+        EXPECT_THAT(setting, testing::MatchesRegex("(ASAN|UBSAN|LSAN)_OPTIONS=.*"));
+    std::istringstream limits(fileOf(proc / "limits"));
+    for (std::string line; std::getline(limits, line);) {
+        if (line.starts_with("Max cpu time") || line.starts_with("Max data size") || line.starts_with("Max core")) {
+            EXPECT_THAT(line, testing::Not(testing::HasSubstr("unlimited")));
+        }
+    }
+
+    unsetenv("VUMO_TEST_SECRET");
+    close(pipe[0]);
+    close(pipe[1]);
+}
+
+} // namespace
+} // namespace vumo
