@@ -16,8 +16,8 @@ TEST_F(LineBreaksTest, NoWrappedTextOfTheGameBreaksWithinAWord) {
     const auto isFrom = [&](std::string_view origin) {
         return std::ranges::any_of(texts, [&](const WrappedText& text) { return text.origin.starts_with(origin); });
     };
-    for (const std::string_view origin :
-         {"Shoukai_pop", "Claim_pop", "Vanish_pop", "Scout_pop", "Prof_pop", "FitTalkBoxL", "SendenScene body_txt"})
+    for (const std::string_view origin : {"Shoukai_pop", "Claim_pop", "Vanish_pop", "Scout_pop", "Prof_pop",
+                                          "FitTalkBoxL", "SendenScene sendenchu_pop"})
         EXPECT_TRUE(isFrom(origin)) << origin;
     for (const WrappedText& text : texts)
         EXPECT_THAT(breaksWithinWords(text), testing::IsEmpty()) << text.origin;

@@ -40,13 +40,19 @@ WrappedText setIn(const TextField& field, std::string origin) {
     return {std::move(origin), layout.lines, layout.style.size / field.style().size};
 }
 
-void addWrappedFields(const DisplayObject& object, const std::string& origin, std::vector<WrappedText>& texts) {
+/// A field is known by its clip and the path of named objects down to it.
+void addWrappedFields(const DisplayObject& object, const std::string& clip, const std::string& path,
+                      std::vector<WrappedText>& texts) {
     if (const auto* field = dynamic_cast<const TextField*>(&object);
         field && field->wordWraps() && !field->text().empty())
-        texts.push_back(setIn(*field, origin + " " + field->name));
+        texts.push_back(setIn(*field, clip + " " + path));
     if (const auto* container = dynamic_cast<const Container*>(&object))
         for (const auto& child : container->children())
-            addWrappedFields(*child, origin, texts);
+            addWrappedFields(*child, clip,
+                             child->name.empty() ? path
+                             : path.empty()      ? child->name
+                                                 : path + "." + child->name,
+                             texts);
 }
 
 class ChatLine : public FitTalkBoxL {
@@ -119,7 +125,7 @@ std::vector<WrappedText> wrappedTexts() {
 
     for (const std::string& name : stage().library().clipNames()) {
         std::vector<WrappedText> inClip;
-        addWrappedFields(*std::make_shared<Clip>(name), name, inClip);
+        addWrappedFields(*std::make_shared<Clip>(name), name, "", inClip);
         for (WrappedText& text : inClip)
             add(std::move(text));
     }
