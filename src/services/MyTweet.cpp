@@ -5,6 +5,7 @@
 #include "runtime/Picture.h"
 #include "runtime/Stage.h"
 #include "runtime/ports/Device.h"
+#include "runtime/ports/Typesetter.h"
 #include "services/MyMovie.h"
 #include "services/TweetANE.h"
 #include "services/Url.h"
@@ -63,7 +64,7 @@ void MyTweet::openSharePage(const std::string& message) {
 
 void shareText(const std::string& text) {
     const Main& main = Main::getInstance();
-    main.myTW->_send_for_movie(text, main.myMovie->movie_url);
+    main.myTW->_send_for_movie(withoutPhraseEnds(text), main.myMovie->movie_url);
 }
 
 void shareLine(const std::string& speaker, const std::string& line) {

@@ -20,7 +20,7 @@ protected:
 
     void expectGlyphs(const std::string& text, const std::string& origin) {
         for (const char32_t character : decodeUtf8(text))
-            if (character >= U' ' && !game->system().fonts.hasGlyph(character))
+            if (character >= U' ' && character != PHRASE_END && !game->system().fonts.hasGlyph(character))
                 ADD_FAILURE() << origin << ": no glyph for U+" << std::hex << static_cast<int>(character);
     }
 

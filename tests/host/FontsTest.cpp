@@ -32,16 +32,26 @@ protected:
     Fonts fonts{assetDirectory() + "/fonts"};
 };
 
+// A line ends where a phrase does, after a mark or at a zero-width space; a break between letters is the last resort.
 TEST_F(FontsTest, BreaksLinesByTheRulesOfJapanese) {
     const std::pair<std::string, std::u32string> cases[] = {
         {"あいうえおかき", U"あいうえお|かき"},   {"あいうえお。か", U"あいうえ|お。か"},
         {"あいうえ「お」", U"あいうえ|「お」"},   {"あいうえカード", U"あいうえ|カード"},
         {"あいうえきっと", U"あいうえ|きっと"},   {"借金は１００円", U"借金は|１００円"},
         {"１２３４５６７", U"１２３４５|６７"},   {"あい\nうえお", U"あい|うえお"},
-        {"あいうえお\nかき", U"あいうえお|かき"},
+        {"あいうえお\nかき", U"あいうえお|かき"}, {"あい、うえおか", U"あい、|うえおか"},
+        {"あ「いうえ」", U"あ|「いうえ」"},       {"あいう\u200Bえおかき", U"あいう|えおかき"},
+        {"あいうえ\u200Bお", U"あいうえお"},
     };
     for (const auto& [text, lines] : cases)
         EXPECT_EQ(wrapped(text), lines) << text;
+}
+
+TEST_F(FontsTest, ASpaceHangsAtTheEndOfTheLineThatItEnds) {
+    const GlyphLayout layout = set("あいうえお　かき", 5 * SIZE, {.size = SIZE, .align = Align::Centre});
+    EXPECT_NEAR(layout.width, 5 * SIZE, 0.01);
+    EXPECT_EQ(layout.glyphs[5].character, U'か');
+    EXPECT_NEAR(layout.glyphs[5].pen.x, 1.5 * SIZE, 0.01);
 }
 
 TEST_F(FontsTest, AlignsLinesWithinTheWidestAndCountsEmptyOnes) {

@@ -45,7 +45,7 @@ protected:
 
     std::string describe(const Clip& entry) const {
         if (const auto* words = dynamic_cast<TextField*>(entry.find("talk_txt")))
-            return words->htmlText();
+            return withoutPhraseEnds(words->htmlText());
         for (int stamp = 1; stamp <= 7; ++stamp)
             if (entry.child<Bitmap>("stampContainer.stamp").picture == main().bitmapDataMaster->getStampImage(stamp))
                 return "stamp " + std::to_string(stamp);
@@ -199,6 +199,18 @@ TEST_F(ChatTest, TheBossCardHoldsTheConversationStill) {
     EXPECT_THAT(events("share"), ElementsAre(HasSubstr("社長：｢" + comment + "｣")));
     tap("prof_pop.close_btn");
     EXPECT_EQ(watch(), (Timeline{{79 - 61, "暇してるならスカウトにいってこい！！"}}));
+}
+
+TEST_F(ChatTest, TheBossCardSharesHisCommentWithoutWhereItsPhrasesEnd) {
+    openChat(14);
+    const std::string comment = main().pro->debtMasta.getHitokoto(14);
+    ASSERT_NE(withoutPhraseEnds(comment), comment);
+    choose(SMALL_TALK);
+    step(60);
+    tap("_talkContainer.#1.shacho_icon");
+    waitAndTap("prof_pop.tw_btn");
+    EXPECT_EQ(text("prof_pop._dialog.hitokoto_txt"), withoutPhraseEnds(comment));
+    EXPECT_THAT(events("share"), ElementsAre(HasSubstr("社長：｢" + withoutPhraseEnds(comment) + "｣")));
 }
 
 TEST_F(ChatTest, ALongConversationKeepsItsNewestMessageAboveTheFooter) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <span>
 
 namespace vumo {
@@ -24,23 +25,35 @@ struct Line {
     double width;
 };
 
-/// Fills each line as far as it goes, and cuts within a word only if the word is longer than the line.
+bool isSpace(char32_t character) {
+    return character == U' ' || character == U'　';
+}
+
+/// Fills each line as far as it goes, and ends it where a phrase ends. A phrase longer than the line is cut between
+/// two of its letters, and a word that may not be cut at all, where the line is full.
 std::vector<Line> breakLines(const std::u32string& text, const std::vector<double>& advances, double wrapWidth) {
-    const std::vector<bool> mayEnd = wrapWidth > 0 ? findLineBreaks(text) : std::vector<bool>(text.size());
+    const std::vector<LineBreak> breaks =
+        wrapWidth > 0 ? findLineBreaks(text) : std::vector<LineBreak>(text.size(), LineBreak::Never);
     std::vector<Line> lines;
     for (std::size_t first = 0; first <= text.size();) {
         Line line{first, first, 0};
-        Line atLastBreak = line;
+        std::optional<Line> atPhrase, atLetter;
         bool full = false;
         for (; line.end < text.size() && text[line.end] != U'\n'; ++line.end) {
-            full = wrapWidth > 0 && line.end > first && line.width + advances[line.end] > wrapWidth + 0.01;
+            // A space may hang beyond the edge, and ends the line.
+            full = wrapWidth > 0 && line.end > first && !isSpace(text[line.end]) &&
+                   line.width + advances[line.end] > wrapWidth + 0.01;
             if (full)
                 break;
             line.width += advances[line.end];
-            if (mayEnd[line.end])
-                atLastBreak = {first, line.end + 1, line.width};
+            if (breaks[line.end] != LineBreak::Never)
+                (breaks[line.end] == LineBreak::BetweenPhrases ? atPhrase : atLetter) = {first, line.end + 1,
+                                                                                         line.width};
         }
-        lines.push_back(full && atLastBreak.end > first ? atLastBreak : line);
+        lines.push_back(full ? atPhrase.value_or(atLetter.value_or(line)) : line);
+        // A space that ends a broken line takes no room in it.
+        for (std::size_t last = lines.back().end; full && last > first && isSpace(text[last - 1]); --last)
+            lines.back().width -= advances[last - 1];
         first = lines.back().end + (full ? 0 : 1);
     }
     return lines;
@@ -115,7 +128,7 @@ bool Fonts::hasGlyph(char32_t character) const {
 
 const Fonts::Measure& Fonts::measure(Font wanted, char32_t character) {
     const auto [entry, isNew] = measures[static_cast<std::size_t>(wanted)].try_emplace(character, Measure{wanted, 0});
-    if (!isNew || character == U'\n')
+    if (!isNew || character == U'\n' || character == PHRASE_END)
         return entry->second;
     for (const Font font : {wanted, Font::Head, Font::Body, Font::Shout}) {
         if (TTF_GlyphIsProvided32(faces[static_cast<std::size_t>(font)].font, character)) {
@@ -148,6 +161,7 @@ std::shared_ptr<const TextLayout> Fonts::layout(const std::vector<TextRun>& runs
     const std::vector<Line> lines = breakLines(text, advances, wrapWidth);
     set->width = std::ranges::max(lines, {}, &Line::width).width;
     for (const Line& line : lines) {
+        set->lines.push_back(text.substr(line.first, line.end - line.first + (text[line.end] == U'\n')));
         const auto glyphs = std::span(set->glyphs).subspan(line.first, line.end - line.first);
         const double size = glyphs.empty() ? style.size : std::ranges::max(glyphs, {}, &GlyphLayout::Glyph::size).size;
         Point pen{(set->width - line.width) * static_cast<int>(style.align) / 2 + style.letterSpacing / 2,
@@ -156,7 +170,9 @@ std::shared_ptr<const TextLayout> Fonts::layout(const std::vector<TextRun>& runs
             set->glyphs[i].pen = pen;
         set->height += size * style.lineHeight;
     }
-    std::erase_if(set->glyphs, [](const auto& glyph) { return glyph.character <= U' ' || glyph.character == U'　'; });
+    std::erase_if(set->glyphs, [](const auto& glyph) {
+        return glyph.character <= U' ' || glyph.character == U'　' || glyph.character == PHRASE_END;
+    });
     return set;
 }
 

@@ -22,6 +22,8 @@ struct GlyphLayout : TextLayout {
     };
 
     std::vector<Glyph> glyphs;
+    /// The characters of each line with its spaces and the line feed that ends it, for finding where it was broken.
+    std::vector<std::u32string> lines;
     TextStyle style;
 };
 

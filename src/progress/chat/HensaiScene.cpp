@@ -24,7 +24,7 @@ constexpr int hensai_pop_delayFrame = 60;
 constexpr int CLOSING_LINE_DELAY = 30;
 constexpr int ENDING_DELAY = 30;
 
-constexpr std::string_view kansai_btn1_string = "社長ぉ～、女の子紹介しましょうかぁ～？";
+constexpr std::string_view kansai_btn1_string = "社長ぉ～、女の子\u200B紹介\u200Bしましょうかぁ～？";
 
 } // namespace
 
@@ -117,9 +117,9 @@ void HensaiScene::_tapKaiwaMenu(Topic choice) {
         return;
     soundMaster.playSE(SoundMaster::SE_CLICK);
     if (choice == Topic::SmallTalk)
-        say(choice, "うぃーっす！社長ごきげんいかがっすかー？");
+        say(choice, "うぃーっす！社長\u200Bごきげん\u200Bいかがっすかー？");
     else
-        say(choice, isPaidOff() ? kansai_btn1_string : "社長ぉ～、お金の準備ができやした～！");
+        say(choice, isPaidOff() ? kansai_btn1_string : "社長ぉ～、お金の\u200B準備が\u200Bできやした～！");
     btn1.visible = btn2.visible = false;
     fotterOpenFlg = Menu::Closing;
 }
@@ -161,7 +161,9 @@ void HensaiScene::toShachoHensin(Topic topic) {
     switch (topic) {
     case Topic::MoneyReady:
         if (isPaidOff()) {
-            log.bossSays("てめぇ！この前もそんな事言って写真と違うヤツよこしやがったじゃねぇか！！", 20);
+            log.bossSays("てめぇ！この前も\u200Bそんな事\u200B言って\u200B写真と\u200B違うヤツ\u200Bよこしやがった"
+                         "\u200Bじゃねぇか！！",
+                         20);
         } else {
             log.bossSays("なんだ？金が用意できたのか？", 20);
             hensai_popOpenFlg = true;
@@ -170,7 +172,7 @@ void HensaiScene::toShachoHensin(Topic topic) {
         break;
     case Topic::SmallTalk:
         log.bossStamps(BitmapDataMaster::STAMP_ANGRY_MONKEY, 10);
-        log.bossSays("暇してるならスカウトにいってこい！！", 30);
+        log.bossSays("暇してるなら\u200Bスカウトに\u200Bいってこい！！", 30);
         break;
     case Topic::Paid:
         log.bossSays(savedata.checkToGameCleared() ? "よく頑張ったな、10億完済だ"
@@ -179,7 +181,7 @@ void HensaiScene::toShachoHensin(Topic topic) {
         announceReward();
         break;
     case Topic::NotPaid:
-        log.bossSays("テメェ！病院に送られテェのか！！", 10);
+        log.bossSays("テメェ！病院に\u200B送られテェのか！！", 10);
         log.bossStamps(BitmapDataMaster::STAMP_GOTO_HOSPITAL, 30);
         break;
     case Topic::None: break;
@@ -194,10 +196,13 @@ void HensaiScene::announceReward() {
     const int area = debt.getAreaKaihouLv(step);
     const int carArea = debt.getSendenCarKaihouLv(step);
     if (area != debt.getAreaKaihouLv(step - 1)) {
-        log.bossSays("どうだ？" + Pro::getAreaName(area) + "地方へ進出してみねぇか？", 50);
+        log.bossSays("どうだ？" + Pro::getAreaName(area) + "地方へ\u200B進出して\u200Bみねぇか？", 50);
         log.bossStamps(BitmapDataMaster::STAMP_YUKICHI, 80);
     } else if (carArea != debt.getSendenCarKaihouLv(step - 1)) {
-        log.bossSays(Pro::getAreaName(carArea) + "地方に宣伝カーを用意してやったぞ！これを使ってもっと稼ぐんだぞ", 50);
+        log.bossSays(
+            Pro::getAreaName(carArea) +
+                "地方に\u200B宣伝カーを\u200B用意して\u200Bやったぞ！これを\u200B使って\u200Bもっと\u200B稼ぐんだぞ",
+            50);
         log.bossStamps(BitmapDataMaster::STAMP_HI, 80);
     } else {
         log.bossStamps(BitmapDataMaster::STAMP_ITADAKIMASU, 50);
@@ -216,7 +221,7 @@ void HensaiScene::toAfter_HensaiPop(Hensai_pop::Result result) {
     if (result == Hensai_pop::Result::PAY) {
         playPayEffect();
         _reloadAll();
-        say(Topic::Paid, "社長ぉー！お金を振込みましたよ～！");
+        say(Topic::Paid, "社長ぉー！お金を\u200B振込みましたよ～！");
     } else if (result == Hensai_pop::Result::NOT_PAY) {
         say(Topic::NotPaid, "すんませぇ～ん、お金無かったっす～");
     }

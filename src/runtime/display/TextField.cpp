@@ -23,7 +23,7 @@ std::string TextField::text() const {
     std::string plain;
     for (const TextRun& run : parseMarkup(markup, textStyle))
         plain += run.text;
-    return plain;
+    return withoutPhraseEnds(plain);
 }
 
 void TextField::setText(std::string_view text) {

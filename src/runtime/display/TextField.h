@@ -14,7 +14,7 @@ class TextField : public DisplayObject {
 public:
     TextField(Rect area, TextStyle look, Align verticalAlign = Align::Start);
 
-    /// The text without its markup, and with it (see Markup.h).
+    /// The text without its markup and the marks where its phrases end, and with them (see Markup.h).
     std::string text() const;
     const std::string& htmlText() const { return markup; }
     void setText(std::string_view text);
@@ -23,11 +23,14 @@ public:
     const TextStyle& style() const { return textStyle; }
 
     void setWordWrap(bool wraps);
+    bool wordWraps() const { return wordWrap; }
     /// Makes the box follow the text, by moving `x` so that the given edge stays where it is. A wrapping field keeps
     /// its width and follows in height. A line wider than `widest` is set smaller, so the box grows no further.
     void setAutoSize(std::optional<Align> fixedEdge, double widest = std::numeric_limits<double>::infinity());
     double textWidth() const { return layout().width; }
     double textHeight() const { return layout().height; }
+    /// The text as it is set, smaller where it had to be.
+    const TextLayout& layout() const;
 
     Rect localBounds() const override { return box; }
     void setWidth(double width) override;
@@ -39,7 +42,6 @@ protected:
 
 private:
     void changed();
-    const TextLayout& layout() const;
     std::shared_ptr<const TextLayout> typeset(double scale) const;
 
     Rect box;

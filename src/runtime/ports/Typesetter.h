@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vumo {
@@ -26,6 +27,18 @@ struct TextStyle {
     double letterSpacing = 0;
     Align align = Align::Start;
 };
+
+/// A zero-width space: written between two letters, it says that a phrase ends there. Japanese has no spaces, so
+/// a line breaks only where a phrase ends, unless the phrase is wider than the line.
+constexpr char32_t PHRASE_END = U'\u200B';
+
+/// The text as somebody would copy it, without the marks where its phrases end.
+inline std::string withoutPhraseEnds(std::string text) {
+    constexpr std::string_view MARK = "\u200B";
+    for (std::size_t at; (at = text.find(MARK)) != std::string::npos;)
+        text.erase(at, MARK.size());
+    return text;
+}
 
 /// A stretch of UTF-8 text in one size and colour; a line feed breaks the line.
 struct TextRun {

@@ -166,7 +166,7 @@ void PagePainter::draw_text(Handle, Text text, Handle font, litehtml::web_color 
 void PagePainter::split_text(const char* text, const std::function<void(Text)>& onWord,
                              const std::function<void(Text)>& onSpace) {
     const std::string_view bytes = text;
-    const std::vector<bool> mayEnd = findLineBreaks(decodeUtf8(bytes));
+    const std::vector<LineBreak> breaks = findLineBreaks(decodeUtf8(bytes));
     std::string word;
     for (std::size_t at = 0, character = 0; at < bytes.size(); ++character) {
         const bool isSpace = static_cast<unsigned char>(bytes[at]) <= ' ';
@@ -174,7 +174,7 @@ void PagePainter::split_text(const char* text, const std::function<void(Text)>& 
         while (at < bytes.size() && (bytes[at] & 0xC0) == 0x80)
             letter += bytes[at++];
         word += isSpace ? "" : letter;
-        if (!word.empty() && (isSpace || at == bytes.size() || mayEnd[character]))
+        if (!word.empty() && (isSpace || at == bytes.size() || breaks[character] != LineBreak::Never))
             onWord(std::exchange(word, "").c_str());
         if (isSpace)
             onSpace(letter.c_str());
