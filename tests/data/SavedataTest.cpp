@@ -135,6 +135,13 @@ TEST_F(SavedataTest, MoneyStaysBetweenNothingAndItsCap) {
     }
 }
 
+TEST_F(SavedataTest, MoneyReadFromTheStoreIsBroughtIntoRange) {
+    for (const auto& [kept, shown] : {std::pair{"-5000", "0円"}, {"1e300", "9999億9999万9999円"}, {"123.9", "123円"}}) {
+        startAt(SceneId::StandbyScene, std::string(R"("money":)") + kept);
+        EXPECT_EQ(text("_header.moneyMC.val_txt"), shown) << kept;
+    }
+}
+
 TEST_F(SavedataTest, AStoreFullOfKeysThatTheGameDoesNotKnowIsSavedSoThatTheNextStartReadsIt) {
     std::string unknown = R"("days":7)";
     for (int key = 1'000'000; unknown.size() < 4'000'000; ++key)
