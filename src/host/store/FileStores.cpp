@@ -48,8 +48,8 @@ struct Entry {
 
 using Entries = std::map<std::string, Entry>;
 
-Entry entryOf(const std::string& key, StoreValue value, std::string_view valueJson) {
-    return {std::move(value), encoded(key) + ":" + std::string(valueJson)};
+std::string jsonOf(const std::string& key, std::string_view valueJson) {
+    return encoded(key) + ":" + std::string(valueJson);
 }
 
 /// Reads an object from key to number, text or flat list; every other value counts as missing and is left out. A number
@@ -90,7 +90,7 @@ private:
             list.push_back(std::move(value));
             listJson += (listJson.size() > 1 ? "," : "") + std::string(json);
         } else if (depth == InObject && !value.isMissing()) {
-            entries.insert_or_assign(currentKey, entryOf(currentKey, std::move(value), json));
+            entries.insert_or_assign(currentKey, Entry{std::move(value), jsonOf(currentKey, json)});
         } else if (depth == InObject) {
             entries.erase(currentKey);
         }
@@ -122,7 +122,7 @@ private:
             --ignored;
         } else if (depth == InList) {
             depth = InObject;
-            entries.insert_or_assign(currentKey, entryOf(currentKey, std::move(list), listJson + "]"));
+            entries.insert_or_assign(currentKey, Entry{std::move(list), jsonOf(currentKey, listJson + "]")});
             list = {};
         } else {
             depth = Outside;
@@ -213,17 +213,15 @@ public:
                 remove(used, used.find(key));
             return;
         }
-        Entry fresh = entryOf(key, {}, encoded(value));
-        fresh.value = std::move(value);
-        if (entry && entry->json == fresh.json) {
-            entry->value = std::move(fresh.value);
-            return;
+        std::string json = jsonOf(key, encoded(value));
+        if (!entry)
+            entry = &used[key];
+        if (entry->json != json) {
+            jsonSize = jsonSize - entry->json.size() + json.size();
+            entry->json = std::move(json);
+            isWritten = false;
         }
-        if (entry)
-            remove(used, used.find(key));
-        jsonSize += fresh.json.size();
-        used.insert_or_assign(key, std::move(fresh));
-        isWritten = false;
+        entry->value = std::move(value);
     }
 
     void flush() override {
