@@ -60,6 +60,7 @@ void Savedata::_load() {
 }
 
 void Savedata::repair() {
+    setMoney(state.money);
     setDays(state.days);
     setChimeidoLv(state.chimeidoLv);
     setNowStageNo(state.nowStageNo);

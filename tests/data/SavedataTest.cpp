@@ -135,6 +135,28 @@ TEST_F(SavedataTest, MoneyStaysBetweenNothingAndItsCap) {
     }
 }
 
+TEST_F(SavedataTest, MoneyReadFromTheStoreIsBroughtIntoRange) {
+    for (const auto& [kept, shown] : {std::pair{"-5000", "0円"}, {"1e300", "9999億9999万9999円"}, {"123.9", "123円"}}) {
+        startAt(SceneId::StandbyScene, std::string(R"("money":)") + kept);
+        EXPECT_EQ(text("_header.moneyMC.val_txt"), shown) << kept;
+    }
+}
+
+TEST_F(SavedataTest, AStoreFullOfKeysThatTheGameDoesNotKnowIsSavedSoThatTheNextStartReadsIt) {
+    std::string unknown = R"("days":7)";
+    for (int key = 1'000'000; unknown.size() < 4'000'000; ++key)
+        unknown += ",\"x" + std::to_string(key) + "\":1e5";
+    startAt(SceneId::StandbyScene, unknown);
+    EXPECT_EQ(savedata().days(), 7);
+    savedata().setDays(8);
+    savedata()._save("test");
+    for (const char* file : {"/vumo.json", "/vumo.json.good"})
+        EXPECT_LE(std::filesystem::file_size(options.dataDir + file), 4 << 20) << file;
+    restart();
+    EXPECT_EQ(savedata().days(), 8);
+    EXPECT_EQ(stored("x1000000"), 1e5);
+}
+
 TEST_F(SavedataTest, ACarKeepsTheTripOfItsDepartureAndIsCalledBackAtTheTopLevel) {
     start();
     Savedata& save = savedata();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <ranges>
 #include <sstream>
 
 namespace vumo {
@@ -68,23 +69,95 @@ TEST_F(FileStoresTest, AFlushThatFailsAtAnyStepLeavesTheOldOrTheNewContent) {
             save(stores, 3);
             save(stores, 3);
         }
+        testing::internal::CaptureStderr();
         EXPECT_THAT(dayAtNextStart(), testing::AnyOf(2, 3));
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(told, testing::Not(HasSubstr("cannot be read"))) << "nothing was damaged";
+        if (failing == static_cast<int>(Step::Replace)) {
+            EXPECT_THAT(told, HasSubstr("stopped in the middle of a save"));
+        }
     }
 }
 
-TEST_F(FileStoresTest, ThePlayerIsToldOnceAndTheNextFlushTriesAgain) {
+TEST_F(FileStoresTest, ThePlayerIsToldEachTimeSavingStopsWorking) {
     {
         FileStores stores(directory);
         int told = 0;
         stores.onCannotWrite = [&] { ++told; };
-        stores.allows = [](Step step) { return step != Step::Write; };
+        bool isFull = true;
+        stores.allows = [&](Step step) { return !isFull || step != Step::Write; };
+        testing::internal::CaptureStderr();
         save(stores, 1);
         save(stores, 2);
         EXPECT_EQ(told, 1);
-        stores.allows = [](Step) { return true; };
+        isFull = false;
+        save(stores, 3);
+        isFull = true;
+        save(stores, 4);
+        save(stores, 5);
+        EXPECT_EQ(told, 2);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::ranges::distance(std::views::split(errors, std::string_view("cannot be written"))), 3) << errors;
+        isFull = false;
         stores.open("vumo").flush();
     }
-    EXPECT_EQ(dayAtNextStart(), 2);
+    EXPECT_EQ(dayAtNextStart(), 5);
+}
+
+TEST_F(FileStoresTest, AStoreThatWasReadIsWrittenSoThatItCanBeReadAgain) {
+    // Nearly as much as is read, of values that a careless writer would write longer.
+    const auto many = [](const std::string& value) {
+        std::string keys;
+        for (int key = 1'000'000; keys.size() < 4'000'000; ++key)
+            keys += ",\"k" + std::to_string(key) + "\":" + value;
+        return keys;
+    };
+    std::string braces = ",\"braces\":[{}";
+    while (braces.size() < 4'000'000)
+        braces += ",{}";
+    // The keys that no one uses are kept as they were, unless the file would then be too large to read.
+    const struct {
+        std::string foreign, key;
+        StoreValue kept;
+    } cases[] = {{many("1e5"), "k1000001", 1e5},
+                 {many("9007199254740993"), "k1000000", 9007199254740993.0},
+                 {many("{}"), "k1000000", {}},
+                 {braces + "]", "braces", {}}};
+    for (const auto& [foreign, key, kept] : cases) {
+        SCOPED_TRACE(foreign.substr(0, 30));
+        write(R"({"days":2,"money":2000)" + foreign + "}");
+        ASSERT_LE(std::filesystem::file_size(directory + "/vumo.json"), 4 << 20);
+        {
+            FileStores stores(directory);
+            save(stores, 3);
+            save(stores, 4);
+        }
+        EXPECT_LE(std::filesystem::file_size(directory + "/vumo.json"), 4 << 20);
+        EXPECT_LE(std::filesystem::file_size(directory + "/vumo.json.good"), 4 << 20);
+        EXPECT_EQ(dayAtNextStart(), 4);
+        FileStores stores(directory);
+        EXPECT_EQ(stores.open("vumo").get(key), kept);
+    }
+}
+
+TEST_F(FileStoresTest, WhatCouldNotBeReadBackIsNotWrittenAndTheLastGoodFileStays) {
+    playUntil(2);
+    const std::string last = read("vumo.json"), lastGood = read("vumo.json.good");
+    {
+        FileStores stores(directory);
+        int told = 0;
+        stores.onCannotWrite = [&] { ++told; };
+        stores.open("vumo").set("note", std::string(4 << 20, 'x'));
+        testing::internal::CaptureStderr();
+        save(stores, 3);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("larger than the game reads back"));
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(read("vumo.json"), last);
+        EXPECT_EQ(read("vumo.json.good"), lastGood);
+        stores.open("vumo").set("note", std::string("short"));
+        save(stores, 3);
+    }
+    EXPECT_EQ(dayAtNextStart(), 3);
 }
 
 TEST_F(FileStoresTest, AnUnreadableFileIsSetAsideAndTheLastGoodOneIsUsed) {
@@ -107,13 +180,31 @@ TEST_F(FileStoresTest, AnAbsurdlyNestedValueCostsOnlyItself) {
     EXPECT_EQ(dayAtNextStart(), 4);
 }
 
-TEST_F(FileStoresTest, AnUnreadableLastGoodFileIsNotOverwrittenEither) {
+TEST_F(FileStoresTest, OnlyTheLatestFileThatCouldNotBeReadIsKeptAside) {
+    playUntil(2);
+    const auto setAside = [this] {
+        std::vector<std::string> names;
+        for (const auto& file : std::filesystem::directory_iterator(directory))
+            if (file.path().filename().string().find("damaged") != std::string::npos)
+                names.push_back(file.path().filename());
+        return names;
+    };
+    // A file too large to read, at every start, as a hostile server could make it.
+    for (const char* start : {"1", "2", "3"}) {
+        write(start + std::string(5 << 20, ' '));
+        EXPECT_EQ(dayAtNextStart(), 1);
+        EXPECT_THAT(setAside(), testing::ElementsAre("vumo.json.damaged"));
+        EXPECT_EQ(read("vumo.json.damaged").substr(0, 1), start);
+    }
+
     std::ofstream(directory + "/vumo.json.good") << R"({"days":40,"mon)";
     write("x");
     FileStores stores(directory);
+    EXPECT_TRUE(stores.open("vumo").get("days").isMissing());
     save(stores, 1);
     save(stores, 2);
-    EXPECT_EQ(read("vumo.json.good.damaged"), R"({"days":40,"mon)");
+    EXPECT_THAT(setAside(), testing::ElementsAre("vumo.json.damaged"));
+    EXPECT_EQ(read("vumo.json.damaged"), "x");
 }
 
 TEST_F(FileStoresTest, ASecondCopyIsRefusedWhileTheFirstRuns) {

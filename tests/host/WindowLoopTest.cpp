@@ -117,5 +117,31 @@ TEST_F(WindowLoopTest, TheFirstFingerTouchesTheStageWhereItLiesAndNothingElseDoe
                                      near("down", 600, 900), near("up", 600, 900)));
 }
 
+TEST_F(WindowLoopTest, EachTimeSavingStopsWorkingThePlayerSeesItOnTheScreen) {
+    bool isFull = false;
+    system.stores.allows = [&](FileStores::Step step) { return !isFull || step != FileStores::Step::Write; };
+    Store& store = system.stores.open("vumo");
+    const auto save = [&](double day) {
+        store.set("days", day);
+        store.flush();
+        const bool isTold = system.stage.root().find("notice");
+        // The notice goes by itself.
+        for (int frame = 0; frame < 4 * Stage::DESIGN_RATE + 1; ++frame)
+            system.stage.step();
+        EXPECT_FALSE(system.stage.root().find("notice"));
+        return isTold;
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(save(1));
+    isFull = true;
+    EXPECT_TRUE(save(2));
+    EXPECT_FALSE(save(3)) << "told once while it goes on failing";
+    isFull = false;
+    EXPECT_FALSE(save(4));
+    isFull = true;
+    EXPECT_TRUE(save(5));
+    testing::internal::GetCapturedStderr();
+}
+
 } // namespace
 } // namespace vumo

@@ -1,5 +1,8 @@
 #include "OnlineTest.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace vumo {
 namespace {
 
@@ -116,6 +119,35 @@ TEST_P(BannerTest, TheLinkListIsAskedForUntilItComesAndOutlivesAnEmptyAnswer) {
     restart();
     settle();
     EXPECT_THAT(ads().adNG.get_ng_list(), ElementsAre("/about/", "/terms/"));
+}
+
+TEST_P(BannerTest, AHostileLinkListKeepsOnlyWhatCouldBePartOfAnAddress) {
+    // What an earlier run may have left: a list too large to read.
+    std::ofstream(options.dataDir + "/ng_ad_string.json") << R"({"ngArray":[")" << std::string(5 << 20, 'x') << "\"]}";
+    std::string answer = "/about/\r\n" + std::string(1 << 19, '\x01') + "\r\n" + std::string(600, 'a') +
+                         "\r\n/caf\xC3\xA9/\r\n\r\n /terms/ ";
+    for (int page = 0; page < 1000; ++page)
+        answer += "\r\n/p" + std::to_string(page) + "/";
+    serve(LINK_LIST, {{200, answer}});
+    start();
+    settle();
+    const std::vector<std::string> list = ads().adNG.get_ng_list();
+    ASSERT_THAT(list, SizeIs(256));
+    EXPECT_THAT(std::vector(list.begin(), list.begin() + 4), ElementsAre("/about/", "", " /terms/ ", "/p0/"));
+    EXPECT_EQ(list.back(), "/p252/");
+    EXPECT_LT(std::filesystem::file_size(options.dataDir + "/ng_ad_string.json"), 8 << 10);
+
+    serve(LINK_LIST, {{200, std::string(1000, '\x7F')}});
+    for (int start = 0; start < 2; ++start) {
+        restart();
+        settle();
+        EXPECT_EQ(ads().adNG.get_ng_list(), list) << "an answer with nothing usable changes nothing";
+    }
+    std::vector<std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(options.dataDir))
+        files.push_back(file.path().filename());
+    EXPECT_THAT(files,
+                UnorderedElementsAre("vumo.json", "vumo.json.good", "ng_ad_string.json", "ng_ad_string.json.damaged"));
 }
 
 TEST_P(BannerTest, ADialogsRectangleLiesOnItsPlaceholderAndGoesWithTheDialog) {

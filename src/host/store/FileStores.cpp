@@ -16,63 +16,152 @@ namespace vumo {
 namespace {
 
 using Json = nlohmann::json;
-using Values = std::map<std::string, StoreValue>;
 
-constexpr std::uintmax_t LARGEST_FILE = 4 << 20;
+/// The largest file that is read. The writer keeps to it too, or the next start would refuse what it wrote.
+constexpr std::size_t LARGEST_FILE = 4 << 20;
 
-/// Whatever is no number, text or flat list counts as missing.
-StoreValue fromJson(const Json& json, bool inList = false) {
-    if (json.is_number())
-        return json.get<double>();
-    if (json.is_string())
-        return json.get<std::string>();
-    if (!json.is_array() || inList)
-        return {};
-    StoreValue::List list;
-    for (const Json& element : json)
-        list.push_back(fromJson(element, true));
-    return list;
+std::string encoded(const std::string& text) {
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-Json toJson(const StoreValue& value) {
+/// A list inside a list reads as missing, so it is written as such.
+std::string encoded(const StoreValue& value, bool inList = false) {
     if (const double* number = value.number()) {
         const bool isWhole = std::abs(*number) < 0x1p53 && *number == std::floor(*number);
-        return isWhole ? Json(static_cast<std::int64_t>(*number)) : Json(*number);
+        return isWhole ? std::to_string(static_cast<std::int64_t>(*number)) : Json(*number).dump();
     }
-    if (!value.list())
-        return value.text() ? Json(*value.text()) : Json();
-    Json list = Json::array();
+    if (const std::string* text = value.text())
+        return encoded(*text);
+    if (!value.list() || inList)
+        return "null";
+    std::string list = "[";
     for (const StoreValue& element : *value.list())
-        list.push_back(toJson(element));
-    return list;
+        list += (list.size() > 1 ? "," : "") + encoded(element, true);
+    return list + "]";
 }
 
-std::optional<Values> readValues(const std::string& path) {
+/// A value, and its key and value as the file holds them.
+struct Entry {
+    StoreValue value;
+    std::string json;
+};
+
+using Entries = std::map<std::string, Entry>;
+
+std::string jsonOf(const std::string& key, std::string_view valueJson) {
+    return encoded(key) + ":" + std::string(valueJson);
+}
+
+/// Reads an object from key to number, text or flat list; every other value counts as missing and is left out. A number
+/// keeps the form that it was read in, and no value is written longer than it was read but an object or a list in a
+/// list, which becomes null. So a file that was read can be written back as long as the game adds little to it.
+class Reader {
+public:
+    Entries entries;
+
+    bool null() { return add({}, "null"); }
+    bool boolean(bool) { return add({}, "null"); }
+    bool number_integer(std::int64_t number) { return add(static_cast<double>(number), std::to_string(number)); }
+    bool number_unsigned(std::uint64_t number) { return add(static_cast<double>(number), std::to_string(number)); }
+    bool number_float(double number, const std::string& asRead) { return add(number, asRead); }
+    bool string(std::string& text) {
+        const std::string json = encoded(text);
+        return add(std::move(text), json);
+    }
+    bool binary(Json::binary_t&) { return add({}, "null"); }
+    bool key(std::string& name) {
+        if (ignored == 0)
+            currentKey = std::move(name);
+        return true;
+    }
+    bool start_object(std::size_t) { return open(false); }
+    bool start_array(std::size_t) { return open(true); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    enum Depth { Outside, InObject, InList };
+
+    bool add(StoreValue value, std::string_view json) {
+        if (ignored > 0)
+            return true;
+        if (depth == InList) {
+            list.push_back(std::move(value));
+            listJson += (listJson.size() > 1 ? "," : "") + std::string(json);
+        } else if (depth == InObject && !value.isMissing()) {
+            entries.insert_or_assign(currentKey, Entry{std::move(value), jsonOf(currentKey, json)});
+        } else if (depth == InObject) {
+            entries.erase(currentKey);
+        }
+        return depth != Outside;
+    }
+
+    bool open(bool isList) {
+        if (ignored > 0 || (depth == InObject && !isList)) {
+            // An object in place of a value is missing; its own keys are not the store's.
+            if (ignored++ == 0)
+                entries.erase(currentKey);
+            return true;
+        }
+        if (depth == InList) {
+            add({}, "null");
+            ignored = 1;
+            return true;
+        }
+        if (depth == Outside && isList)
+            return false;
+        depth = depth == Outside ? InObject : InList;
+        list.clear();
+        listJson = "[";
+        return true;
+    }
+
+    bool close() {
+        if (ignored > 0) {
+            --ignored;
+        } else if (depth == InList) {
+            depth = InObject;
+            entries.insert_or_assign(currentKey, Entry{std::move(list), jsonOf(currentKey, listJson + "]")});
+            list = {};
+        } else {
+            depth = Outside;
+        }
+        return true;
+    }
+
+    Depth depth = Outside;
+    /// How deep inside a value that counts as missing the reader is.
+    std::size_t ignored = 0;
+    std::string currentKey;
+    StoreValue::List list;
+    std::string listJson;
+};
+
+std::optional<Entries> readEntries(const std::string& path) {
     std::error_code error;
     if (std::filesystem::file_size(path, error) > LARGEST_FILE)
         return std::nullopt;
-    std::ifstream file(path);
-    const Json json = Json::parse(file, nullptr, false);
-    if (!json.is_object())
+    std::ifstream file(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    Reader reader;
+    if (!file || !Json::sax_parse(text, &reader))
         return std::nullopt;
-    Values values;
-    for (const auto& [key, value] : json.items())
-        values[key] = fromJson(value);
-    return values;
+    return std::move(reader.entries);
 }
 
-/// A file that cannot be read is moved out of the way of later flushes, since a person may still mend it.
-std::optional<Values> readOrSetAside(const std::string& path) {
-    std::optional<Values> values = readValues(path);
-    if (std::error_code error; !values && std::filesystem::exists(path, error)) {
-        std::string aside = path + ".damaged";
-        while (std::filesystem::exists(aside, error))
-            aside += "~";
-        std::filesystem::rename(path, aside, error);
-        std::cerr << path << " cannot be read" << (error ? ", nor set aside as " : "; it is set aside as ") << aside
-                  << "\n";
-    }
-    return values;
+bool exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+/// A file that cannot be read is moved out of the way of later flushes, since a person may still mend it. Only the
+/// latest is kept, so that a file that is damaged at every start does not fill the disk.
+void setAside(const std::string& file, const std::string& aside) {
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    std::cerr << file << " cannot be read" << (error ? ", nor set aside as " : "; it is set aside as ") << aside
+              << "\n";
 }
 
 /// A file descriptor that closes itself.
@@ -86,39 +175,137 @@ struct Descriptor {
 class FileStores::File : public Store {
 public:
     File(FileStores& stores, std::string filePath) : owner(stores), path(std::move(filePath)) {
-        std::optional<Values> read = readOrSetAside(path);
-        if (!read && (read = readOrSetAside(path + ".good")))
-            std::cerr << path << ".good, the last good file, is used\n";
-        values = read.value_or(Values());
+        std::optional<Entries> read = readEntries(path);
+        if (!read) {
+            const std::string good = path + ".good";
+            const bool isDamaged = exists(path);
+            read = readEntries(good);
+            // The latest is set aside last, so that it is the one kept.
+            if (!read && exists(good))
+                setAside(good, path + ".damaged");
+            if (isDamaged)
+                setAside(path, path + ".damaged");
+            // Only a save that was cut off between its renames leaves its new file and no other.
+            if (read && isDamaged)
+                std::cerr << good << ", the state before the last save, is used in its place\n";
+            else if (read && exists(path + ".new"))
+                std::cerr << path << " is missing, since the game stopped in the middle of a save; " << good
+                          << ", the state before that save, is used\n";
+            else if (read)
+                std::cerr << path << " is missing; " << good << ", the state before the last save, is used\n";
+        }
+        if (read)
+            unused = std::move(*read);
+        for (const auto& [key, entry] : unused)
+            jsonSize += entry.json.size();
     }
 
     const StoreValue& get(const std::string& key) const override {
         static const StoreValue missing;
-        const auto found = values.find(key);
-        return found == values.end() ? missing : found->second;
+        const Entry* entry = use(key);
+        return entry ? entry->value : missing;
     }
 
-    void set(const std::string& key, StoreValue value) override { values[key] = std::move(value); }
+    void set(const std::string& key, StoreValue value) override {
+        Entry* entry = use(key);
+        if (value.isMissing()) {
+            if (entry)
+                remove(used, used.find(key));
+            return;
+        }
+        std::string json = jsonOf(key, encoded(value));
+        if (!entry)
+            entry = &used[key];
+        if (entry->json != json) {
+            jsonSize = jsonSize - entry->json.size() + json.size();
+            entry->json = std::move(json);
+            isWritten = false;
+        }
+        entry->value = std::move(value);
+    }
 
     void flush() override {
-        Json json = Json::object();
-        for (const auto& [key, value] : values)
-            json[key] = toJson(value);
-        std::string content = json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
-        if (content == written)
+        if (isWritten)
             return;
-        written.clear();
-        if (owner.write(path, content))
-            written = std::move(content);
-        else
-            owner.reportFailure(path);
+        if (fileSize() > LARGEST_FILE)
+            leaveOutUnused();
+        if (fileSize() > LARGEST_FILE)
+            return fail("it would be larger than the game reads back");
+        if (!unusedText) {
+            unusedText.emplace();
+            for (const auto& [key, entry] : unused)
+                (*unusedText += unusedText->empty() ? "" : ",") += entry.json;
+        }
+        std::string content;
+        content.reserve(fileSize());
+        content += '{';
+        for (const auto& [key, entry] : used)
+            (content += content.size() > 1 ? "," : "") += entry.json;
+        if (!unusedText->empty())
+            (content += content.size() > 1 ? "," : "") += *unusedText;
+        content += "}\n";
+        if (!owner.write(path, content))
+            return fail(std::strerror(errno));
+        isWritten = true;
+        isFailing = false;
     }
 
 private:
+    std::size_t fileSize() const {
+        const std::size_t count = used.size() + unused.size();
+        return 3 + jsonSize + (count == 0 ? 0 : count - 1);
+    }
+
+    /// The entry under a key, which from now on is one that the game uses.
+    Entry* use(const std::string& key) const {
+        if (const auto found = used.find(key); found != used.end())
+            return &found->second;
+        auto node = unused.extract(key);
+        if (node.empty())
+            return nullptr;
+        unusedText.reset();
+        return &used.insert(std::move(node)).position->second;
+    }
+
+    void remove(Entries& from, Entries::iterator entry) {
+        jsonSize -= entry->second.json.size();
+        from.erase(entry);
+        isWritten = false;
+    }
+
+    /// Keys that the game has not asked for this run are kept while there is room; the largest go first.
+    void leaveOutUnused() {
+        std::vector<Entries::iterator> largestFirst;
+        for (auto entry = unused.begin(); entry != unused.end(); ++entry)
+            largestFirst.push_back(entry);
+        std::ranges::sort(largestFirst, std::greater(),
+                          [](Entries::iterator entry) { return entry->second.json.size(); });
+        std::size_t count = 0;
+        for (; count < largestFirst.size() && fileSize() > LARGEST_FILE; ++count)
+            remove(unused, largestFirst[count]);
+        unusedText.reset();
+        if (count > 0)
+            std::cerr << path << " would be larger than the game reads back; " << count
+                      << " keys that the game does not use are left out\n";
+    }
+
+    /// Saving that had worked and now fails is told each time, but not again at every flush while it goes on failing.
+    void fail(const char* reason) {
+        if (!std::exchange(isFailing, true))
+            owner.reportFailure(path, reason);
+    }
+
     FileStores& owner;
     std::string path;
-    Values values;
-    std::string written;
+    // A key moves from the keys that nobody has asked for to the used ones once it is read or set. The others are
+    // written as they were read, in a text made once, so that a store full of them costs a save hardly more.
+    mutable Entries used, unused;
+    mutable std::optional<std::string> unusedText;
+    /// The size of the entries' text, without the commas between them.
+    std::size_t jsonSize = 0;
+    /// Whether the file holds what memory holds. It is false at first, so that the first flush writes a missing file.
+    bool isWritten = false;
+    bool isFailing = false;
 };
 
 FileStores::FileStores(std::string dataDirectory) : directory(std::move(dataDirectory)) {
@@ -157,10 +344,8 @@ bool FileStores::write(const std::string& path, const std::string& content) {
            (lock < 0 || fsync(lock) == 0);
 }
 
-void FileStores::reportFailure(const std::string& path) {
-    if (std::exchange(hasFailed, true))
-        return;
-    std::cerr << path << " cannot be written: " << std::strerror(errno) << "\n";
+void FileStores::reportFailure(const std::string& path, const char* reason) {
+    std::cerr << path << " cannot be written: " << reason << "\n";
     if (onCannotWrite)
         onCannotWrite();
 }

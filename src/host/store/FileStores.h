@@ -10,7 +10,8 @@ namespace vumo {
 
 /// The stores as files in one directory: NAME.json holds an object from key to number, text or list, with null in a
 /// list's empty slots, and NAME.json.good the content before the last flush. A file that cannot be read is set aside as
-/// NAME.json.damaged, and the last good one is used.
+/// NAME.json.damaged, in place of any that was set aside before, and the last good one is used. No file is written that
+/// would be too large to read: keys that the run has neither read nor set are left out first.
 class FileStores : public Stores {
 public:
     /// The steps of a flush, in their order.
@@ -24,7 +25,7 @@ public:
 
     Store& open(const std::string& name) override;
 
-    /// Hears of the first flush that fails.
+    /// Hears of a flush that fails, when the last flush of that store had not failed.
     std::function<void()> onCannotWrite;
     /// Asked before each step; false makes that step fail, as a full or dying disk would.
     std::function<bool(Step)> allows = [](Step) { return true; };
@@ -33,11 +34,10 @@ private:
     class File;
 
     bool write(const std::string& path, const std::string& content);
-    void reportFailure(const std::string& path);
+    void reportFailure(const std::string& path, const char* reason);
 
     std::string directory;
     int lock = -1;
-    bool hasFailed = false;
     std::map<std::string, std::unique_ptr<File>> files;
 };
 

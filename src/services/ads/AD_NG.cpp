@@ -4,12 +4,22 @@
 #include "runtime/Stage.h"
 #include "runtime/ports/Store.h"
 
+#include <algorithm>
+
 namespace vumo {
 
 namespace {
 
 constexpr int TIMEOUT_MS = 10000;
 constexpr int RETRY_MS = 15000;
+// A real list holds a few dozen hosts and paths. More than this, or longer, comes from a broken or hostile server.
+constexpr std::size_t MOST_ENTRIES = 256;
+constexpr std::size_t LONGEST_ENTRY = 512;
+
+/// Printable ASCII only: an address in a web view is written in nothing else, so no other entry could ever match.
+bool canBeAddressPart(std::string_view entry) {
+    return entry.size() <= LONGEST_ENTRY && std::ranges::all_of(entry, [](char c) { return c >= ' ' && c <= '~'; });
+}
 
 } // namespace
 
@@ -44,7 +54,11 @@ void AD_NG::_complete(const std::string& body) {
         return;
     StoreValue::List entries;
     for (const std::string_view line : MyUtil::split(text, "\r\n"))
-        entries.emplace_back(std::string(line));
+        if (entries.size() < MOST_ENTRIES && canBeAddressPart(line))
+            entries.emplace_back(std::string(line));
+    // An answer with nothing usable in it is as good as an empty one.
+    if (entries.empty())
+        return;
     store.set("ngArray", std::move(entries));
     store.flush();
 }
