@@ -129,5 +129,21 @@ TEST_F(TutorialTest, ALaterVisitPointsAtOnceAndTheSecondDayEndsTheTutorial) {
     EXPECT_TRUE(main().savedata->getTutorialFinishFlg());
 }
 
+TEST_F(TutorialTest, ABoxAtTheTopHoldsItsBossAndStaysOnTheScreen) {
+    enterHub();
+    // The street, the scouting talk, the photo plans and the dice.
+    for (const int frame : {9, 10, 17, 22}) {
+        main().tutorial_pop->_start(frame);
+        step(10);
+        const auto& pages = clip(DIALOG).children();
+        const auto page = std::ranges::find_if(pages, [](const auto& each) { return each->isShown(); });
+        ASSERT_NE(page, pages.end()) << frame;
+        const auto& shown = dynamic_cast<const Container&>(**page);
+        const Rect box = shown.find("box")->stageBounds(), boss = shown.find("boss")->stageBounds();
+        EXPECT_EQ(boss.intersected(box), boss) << frame;
+        EXPECT_EQ(box.intersected(main().visibleArea()), box) << frame;
+    }
+}
+
 } // namespace
 } // namespace vumo
