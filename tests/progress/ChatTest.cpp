@@ -80,6 +80,10 @@ TEST_F(ChatTest, OfferingMoneyBringsTheQuestionAndThenTheDialog) {
         watch(),
         (Timeline{{5, "社長ぉ～、お金の準備ができやした～！"}, {69, "なんだ？金が用意できたのか？"}, {109, "dialog"}}));
     EXPECT_EQ(text("hensai_pop._in._dialog.cost_txt"), "6000円");
+    // The boss leans out of the dialog below the header, whose remaining debt then reads whole at its longest.
+    stepUntil([&] { return clip("hensai_pop._in").isAtLastFrame(); });
+    EXPECT_EQ(text("_header.debt_txt"), "10億0000万0000円");
+    EXPECT_FALSE(overlap("hensai_pop._in._dialog.bossMC", "_header.debt_txt"));
 }
 
 TEST_F(ChatTest, APaymentIsAnsweredWithWhatItOpens) {

@@ -131,6 +131,9 @@ TEST_F(MapTest, TheTutorialLeavesTheAreaDialogOnlyItsWayToTheStreet) {
     stepUntil([&] { return isShown(PAGE) && clip(PAGE).currentFrame() == 7; }, 20);
 
     step(7);
+    // The finger on the move button leaves the car's line and the other button readable.
+    for (const std::string& neighbour : {DIALOG + "menuMC", DIALOG + "cancel_btn"})
+        EXPECT_FALSE(overlap("/tutorial_pop.fingerMC", neighbour)) << neighbour;
     for (const std::string& refused : {DIALOG + "cancel_btn", SEND}) {
         events("sound");
         tap(refused);

@@ -12,6 +12,7 @@ using testing::IsEmpty;
 
 const std::string PHONE = "mySmartphone.menuBox.";
 const std::string DIALOG = "/tutorial_pop._dialog";
+const std::string FINGER = "/tutorial_pop.fingerMC";
 /// The steps for which a fresh page takes no tap.
 constexpr int GUARD = 7;
 
@@ -55,6 +56,22 @@ protected:
         EXPECT_THAT(events("sound"), IsEmpty()) << button;
         EXPECT_EQ(game->sceneName(), "StandbyScene") << button;
     }
+
+    /// The finger reaches its target but leaves the smartphone's other buttons readable, and its hand stays on the
+    /// screen but for the edge of its cuff.
+    void expectFingerBeside(const std::string& target) {
+        const std::string buttons[] = {"hensai_icon", "kokyaku_icon", "scout_icon", "list_btn", "start_btn"};
+        for (const std::string& button : buttons) {
+            if (button != target) {
+                EXPECT_FALSE(overlap(FINGER, PHONE + button)) << button;
+            }
+        }
+        const Rect hand = game->get(FINGER).stageBounds();
+        const Rect seen = hand.intersected(main().visibleArea());
+        EXPECT_GT(seen.width * seen.height, 0.9 * hand.width * hand.height);
+        const Rect reach{hand.x - 20, hand.y - 20, hand.width + 40, hand.height + 40};
+        EXPECT_FALSE(reach.intersected(game->get(PHONE + target).stageBounds()).isEmpty());
+    }
 };
 
 TEST_F(TutorialTest, APageTakesNoHurriedTapAndTheOfficeThenLeadsOnlyToTheMap) {
@@ -77,6 +94,7 @@ TEST_F(TutorialTest, APageTakesNoHurriedTapAndTheOfficeThenLeadsOnlyToTheMap) {
     turnPage();
     ASSERT_EQ(page(), 4);
     waitForPhone();
+    expectFingerBeside("scout_icon");
     for (const char* button : {"list_btn", "hensai_icon.in_icon", "kokyaku_icon.in_icon", "start_btn"})
         expectLocked(button);
     tap(PHONE + "scout_icon.in_icon");
@@ -94,6 +112,7 @@ TEST_F(TutorialTest, ALaterVisitPointsAtOnceAndTheSecondDayEndsTheTutorial) {
     enterHub(holding({1}));
     ASSERT_EQ(page(), 13);
     waitForPhone();
+    expectFingerBeside("start_btn");
     expectLocked("scout_icon.in_icon");
     tap(PHONE + "start_btn");
     step();
@@ -108,6 +127,22 @@ TEST_F(TutorialTest, ALaterVisitPointsAtOnceAndTheSecondDayEndsTheTutorial) {
     EXPECT_EQ(page(), 27);
     EXPECT_EQ(stored("op"), 1);
     EXPECT_TRUE(main().savedata->getTutorialFinishFlg());
+}
+
+TEST_F(TutorialTest, ABoxAtTheTopHoldsItsBossAndStaysOnTheScreen) {
+    enterHub();
+    // The street, the scouting talk, the photo plans and the dice.
+    for (const int frame : {9, 10, 17, 22}) {
+        main().tutorial_pop->_start(frame);
+        step(10);
+        const auto& pages = clip(DIALOG).children();
+        const auto page = std::ranges::find_if(pages, [](const auto& each) { return each->isShown(); });
+        ASSERT_NE(page, pages.end()) << frame;
+        const auto& shown = dynamic_cast<const Container&>(**page);
+        const Rect box = shown.find("box")->stageBounds(), boss = shown.find("boss")->stageBounds();
+        EXPECT_EQ(boss.intersected(box), boss) << frame;
+        EXPECT_EQ(box.intersected(main().visibleArea()), box) << frame;
+    }
 }
 
 } // namespace

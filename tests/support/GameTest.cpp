@@ -77,6 +77,10 @@ std::string GameTest::text(std::string_view path) const {
     return dynamic_cast<const TextField&>(game->get(path)).text();
 }
 
+bool GameTest::overlap(std::string_view path, std::string_view other) const {
+    return !game->get(path).stageBounds().intersected(game->get(other).stageBounds()).isEmpty();
+}
+
 bool GameTest::isShown(std::string_view path) const {
     const DisplayObject* object = game->find(path);
     return object && object->isShown();

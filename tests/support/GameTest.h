@@ -50,6 +50,8 @@ protected:
     bool isShown(std::string_view path) const;
     Clip& clip(std::string_view path) const { return dynamic_cast<Clip&>(game->get(path)); }
     Main& main() const { return game->main(); }
+    /// Whether the two objects share some of the screen.
+    bool overlap(std::string_view path, std::string_view other) const;
     Savedata& savedata() const;
     /// The number on the disk under a key, or in a slot of its list; NaN when there is none.
     double stored(const std::string& key, int slot = -1) const;

@@ -1,7 +1,9 @@
 #include "progress/tutorial/Tutorial_pop.h"
 
+#include "frame/Main.h"
 #include "frame/MyClickManager.h"
 #include "frame/SoundMaster.h"
+#include "runtime/display/TextField.h"
 
 #include <utility>
 
@@ -80,10 +82,84 @@ void Tutorial_pop::pointAt(DisplayObject& target, TutorialPage::Mark mark) {
     blockScene(false);
 
     Clip& pointer = mark == TutorialPage::Mark::Answer ? answerMC : fingerMC;
-    pointer.moveTo(target.localToGlobal());
     if (mark == TutorialPage::Mark::Finger)
-        pointer.y -= target.height() / 2;
+        placeFinger(target);
+    else
+        pointer.moveTo(target.localToGlobal());
     showMark(&pointer);
+}
+
+namespace {
+
+/// The sides of the target from which the finger can point, the first preferred, each with the turn of the finger.
+struct FingerSide {
+    double dx, dy, rotation;
+};
+constexpr FingerSide FINGER_SIDES[] = {{0, -1, 0}, {0, 1, 180}, {-1, 0, -90}, {1, 0, 90}};
+
+/// What the player reads or taps outside the target, the tutorial's own line among them: texts, and controls that do
+/// not lie under all of it.
+void collectNeighbours(const DisplayObject& object, const DisplayObject& target, const DisplayObject& finger,
+                       std::vector<Rect>& neighbours) {
+    const auto* container = dynamic_cast<const Container*>(&object);
+    if (!container)
+        return;
+    const Rect targetBox = target.stageBounds();
+    for (const auto& child : container->children()) {
+        if (!child->visible || child.get() == &finger || child.get() == &target)
+            continue;
+        if (target.isInside(*child)) {
+            collectNeighbours(*child, target, finger, neighbours);
+            continue;
+        }
+        if (const auto* text = dynamic_cast<const TextField*>(child.get())) {
+            if (text->isShown() && !text->text().empty())
+                neighbours.push_back(text->stageBounds());
+            continue;
+        }
+        if (child->hasListeners() && child->isShown()) {
+            const Rect box = child->stageBounds();
+            if (box.intersected(targetBox) != targetBox) {
+                neighbours.push_back(box);
+                continue;
+            }
+        }
+        collectNeighbours(*child, target, finger, neighbours);
+    }
+}
+
+double area(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
+} // namespace
+
+void Tutorial_pop::placeFinger(const DisplayObject& target) {
+    std::vector<Rect> neighbours;
+    collectNeighbours(main, target, fingerMC, neighbours);
+    // An ad may lie over the bottom of the visible area, and would hide the hand.
+    Rect open = main.visibleArea();
+    open.height -= FOOTER;
+
+    const Point origin = target.localToGlobal();
+    const Rect box = target.stageBounds();
+    const FingerSide* best = nullptr;
+    double bestCost = 0;
+    for (const FingerSide& side : FINGER_SIDES) {
+        fingerMC.moveTo({origin.x + side.dx * box.width / 2, origin.y + side.dy * box.height / 2});
+        fingerMC.rotation = side.rotation;
+        const Rect hand = fingerMC.stageBounds();
+        // What of the hand the screen cuts off, or an ad may hide, weighs four times what lies over a neighbour.
+        double cost = 4 * (area(hand) - area(hand.intersected(open)));
+        for (const Rect& neighbour : neighbours)
+            cost += area(hand.intersected(neighbour));
+        if (!best || cost < bestCost) {
+            best = &side;
+            bestCost = cost;
+        }
+    }
+    fingerMC.moveTo({origin.x + best->dx * box.width / 2, origin.y + best->dy * box.height / 2});
+    fingerMC.rotation = best->rotation;
 }
 
 void Tutorial_pop::stopWatching() {

@@ -19,11 +19,16 @@ public:
 private:
     /// Frames for which a new page ignores taps, so that nobody skips it by accident.
     static constexpr int TAP_GUARD = 7;
+    /// The strip at the bottom of the visible area that an ad may cover.
+    static constexpr double FOOTER = 100;
 
     bool isGuarded() const { return delay_c < delay_t + TAP_GUARD; }
     void addEvents();
     void removeEvents();
     void pointAt(DisplayObject& target, TutorialPage::Mark mark);
+    /// Lets the finger point from the side of the target where its hand covers the least of the screen's other texts
+    /// and controls, and stays on the screen.
+    void placeFinger(const DisplayObject& target);
     void stopWatching();
     void blockScene(bool blocks);
     void showMark(const Clip* mark);
