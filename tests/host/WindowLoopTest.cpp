@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <stdexcept>
 
 namespace vumo {
 namespace {
@@ -37,10 +38,12 @@ protected:
 
     ~WindowLoopTest() override { std::filesystem::remove_all(options.dataDir); }
 
+    /// A directory of its own, since the tests run side by side and a directory holds one game at a time.
     static Options optionsOf(std::string dataDir) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::filesystem::create_directories(dataDir);
+        if (!mkdtemp(dataDir.data()))
+            throw std::runtime_error("cannot make " + dataDir);
         Options options;
         options.dataDir = std::move(dataDir);
         return options;
@@ -85,7 +88,7 @@ protected:
         return loop.run();
     }
 
-    Options options = optionsOf(testing::TempDir() + "window_loop_test");
+    Options options = optionsOf(testing::TempDir() + "window_loop_test-XXXXXX");
     RealClock clock;
     System system{options, System::Mode::Window, clock};
     WindowLoop loop{system};
