@@ -227,8 +227,9 @@ std::optional<std::string> adPage(const std::string& path, const Query& query) {
 
 std::string wall(int width, int height) {
     const int count = static_cast<int>(PRODUCTS.size());
-    const int row = std::clamp((height - 12 * (count + 1)) / count, 96, 140);
-    const int gap = std::max(12, (height - count * row) / (count + 1));
+    // Each row is framed by a border of 3 above and below.
+    const int row = std::clamp((height - 12 * (count + 1)) / count - 6, 96, 140);
+    const int gap = std::max(12, (height - count * (row + 6)) / (count + 1));
     std::string rows;
     for (const Product& product : PRODUCTS)
         rows += "<div style='height:" + px(row) + ";margin:" + px(gap) + " 12px 0;background:" + product.color +
