@@ -50,6 +50,12 @@ std::string colorIn(const Query& query, const std::string& key, const std::strin
     return isColor ? "#" + found->second : otherwise;
 }
 
+/// Whether a colour "#RRGGBB" is light enough for coloured writing on it.
+bool isLight(const std::string& color) {
+    const auto channel = [&](int at) { return std::stoi(color.substr(at, 2), nullptr, 16); };
+    return channel(1) * 299 + channel(3) * 587 + channel(5) * 114 > 128000;
+}
+
 std::string escaped(const std::string& text) {
     std::string html;
     for (const char letter : text)
@@ -136,7 +142,7 @@ int buttonWidth(const Product& product, int height) {
 /// A strip for the screen's edge or a list: picture, name and pitch, and the button. A `width` of 0 is the screen's,
 /// which the page is not told: it is laid out for the narrowest.
 std::string strip(const Product& product, int width, int height, const std::string& ink, const std::string& style = "",
-                  bool tinted = false) {
+                  const std::string& headlineInk = "") {
     const int pad = std::max(4, height / 14), inner = height - 2 * pad, picture = inner - 4;
     const int buttonHeight = std::min(44, inner * 11 / 20);
     const int text = (width ? width : 640) - 4 * pad - inner - buttonWidth(product, buttonHeight);
@@ -147,7 +153,7 @@ std::string strip(const Product& product, int width, int height, const std::stri
             button(product, buttonHeight, "float:right;margin:" + px((inner - buttonHeight) / 2) + " 0 0 " + px(pad)) +
             line(product.name, text, headline * 4 / 5,
                  "height:" + px(headline) + ";line-height:" + px(headline) + ";font-family:Reggae One" +
-                     (tinted ? ";color:" + product.color : "")) +
+                     (headlineInk.empty() ? "" : ";color:" + headlineInk)) +
             line(product.pitch, text, pitch * 3 / 4,
                  "height:" + px(pitch) + ";line-height:" + px(pitch) + ";font-weight:bold"));
 }
@@ -216,7 +222,8 @@ std::optional<std::string> adPage(const std::string& path, const Query& query) {
     if (path.ends_with("_feed.php")) {
         const int height = numberIn(query, "icon_width", 100);
         return page(product.name, background, height,
-                    strip(product, numberIn(query, "all_width", 420), height, ink, "", true));
+                    strip(product, numberIn(query, "all_width", 420), height, ink, "",
+                          isLight(background) ? product.color : GOLD));
     }
     if (path.ends_with("_icon.php"))
         return icon(product, numberIn(query, "width", 80), background);
