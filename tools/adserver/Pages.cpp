@@ -233,16 +233,17 @@ std::optional<std::string> adPage(const std::string& path, const Query& query) {
 }
 
 std::string wall(int width, int height) {
+    // Above the first row there is room for the mark; each row is framed by a border of 3 above and below.
+    constexpr int TOP = 24;
     const int count = static_cast<int>(PRODUCTS.size());
-    // Each row is framed by a border of 3 above and below.
-    const int row = std::clamp((height - 12 * (count + 1)) / count - 6, 96, 140);
-    const int gap = std::max(12, (height - count * (row + 6)) / (count + 1));
+    const int row = std::clamp((height - TOP - 12 * count) / count - 6, 96, 140);
+    const int gap = std::max(12, (height - TOP - count * (row + 6)) / count);
     std::string rows;
     for (const Product& product : PRODUCTS)
-        rows += "<div style='height:" + px(row) + ";margin:" + px(gap) + " 12px 0;background:" + product.color +
+        rows += "<div style='height:" + px(row) + ";margin:0 12px " + px(gap) + ";background:" + product.color +
                 ";border:3px solid " + INK + ";border-radius:20px'>" + strip(product, width - 30, row - 6, CREAM) +
                 "</div>";
-    return page("おすすめアプリ", "#1B0C2B", height, rows);
+    return page("おすすめアプリ", "#1B0C2B", height, "<div style='padding-top:" + px(TOP) + "'>" + rows + "</div>");
 }
 
 std::string notice(const std::string& title, const std::string& text) {
