@@ -46,6 +46,27 @@ TEST_F(AssetsTest, EveryClipBuildsReachesAllItsFramesAndHasItsGlyphs) {
     }
 }
 
+/// The boards that stand in for ads on one screen, such as a dialog's and the shelf's or the footer's under it.
+void collectMottoes(const DisplayObject& object, std::vector<std::string>& mottoes) {
+    if (const auto* field = dynamic_cast<const TextField*>(&object); field && field->name == "motto_txt")
+        mottoes.push_back(field->text());
+    if (const auto* container = dynamic_cast<const Container*>(&object))
+        for (const auto& child : container->children())
+            collectMottoes(*child, mottoes);
+}
+
+TEST_F(AssetsTest, NoScreenHangsTheSameMottoTwice) {
+    std::size_t boards = 0;
+    for (const std::string& name : stage().library().clipNames()) {
+        std::vector<std::string> mottoes;
+        collectMottoes(*std::make_shared<Clip>(name), mottoes);
+        boards += mottoes.size();
+        const std::set<std::string> different(mottoes.begin(), mottoes.end());
+        EXPECT_EQ(different.size(), mottoes.size()) << name << ": " << testing::PrintToString(mottoes);
+    }
+    EXPECT_GT(boards, 10u);
+}
+
 TEST_F(AssetsTest, EveryCharacterOfTheTablesHasAGlyph) {
     for (const auto& file : std::filesystem::directory_iterator(assetDirectory() + "/tables"))
         expectGlyphs(stage().library().table(file.path().stem()), file.path().filename());

@@ -1,4 +1,5 @@
 #include "OnlineTest.h"
+#include "adserver/Pages.h"
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,36 @@ using testing::UnorderedElementsAre;
 
 using BannerTest = OnlineTest;
 ON_EVERY_DEVICE(BannerTest);
+
+TEST(StandInPagesTest, EveryAdOfEveryAdvertiserPassesTheTitleTestAndHasItsPicture) {
+    const std::vector<std::pair<std::string, Query>> kinds = {
+        {"/ad/vumo/vumo_fotter.php", {}},
+        {"/ad/vumo/vumo_600_500.php", {{"width", "384"}}},
+        {"/ad/vumo/vumo_600_500.php", {}},
+        {"/ad/vumo/vumo_feed.php", {{"icon_width", "80"}, {"all_width", "550"}, {"bgcolor", "171815"}}},
+        {"/ad/vumo/vumo_icon.php", {{"width", "80"}}},
+        {"/ad/vumo/vumo_300_180.php", {{"width", "150"}}},
+        {"/app_cm/300x250_disp_ver2.php", {}},
+        {"/prof/index.php", {{"height", "840"}}}};
+    for (auto [path, query] : kinds) {
+        for (int advertiser = 1; advertiser <= 6; ++advertiser) {
+            query["xram"] = std::to_string(advertiser);
+            const AdServer::Answer ad = answerFor(path, query, "127.0.0.1:1");
+            const std::size_t open = ad.body.find("<title>") + 7;
+            const std::string title = ad.body.substr(open, ad.body.find("</title>") - open);
+            EXPECT_EQ(ad.status, 200) << path;
+            EXPECT_FALSE(title.empty() || title.find("Not") != title.npos || title.find("404") != title.npos ||
+                         title.find("ページが") != title.npos)
+                << path << ": " << title;
+            const std::size_t picture = ad.body.find("/img/");
+            ASSERT_NE(picture, std::string::npos) << path;
+            const AdServer::Answer file =
+                answerFor(ad.body.substr(picture, ad.body.find('\'', picture) - picture), {}, "127.0.0.1:1");
+            EXPECT_EQ(file.type, "image/png") << path;
+            EXPECT_TRUE(file.body.starts_with("\x89PNG")) << path;
+        }
+    }
+}
 
 TEST_P(BannerTest, EverySlotAsksForItsOwnPage) {
     start(VETERAN);
