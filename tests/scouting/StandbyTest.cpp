@@ -1,6 +1,8 @@
 #include "data/Pro.h"
 #include "data/Savedata.h"
+#include "day/intro/Shoukai_pop.h"
 #include "frame/Main.h"
+#include "frame/MyUtil.h"
 #include "frame/SceneController.h"
 #include "scouting/hub/Scratch_pop.h"
 #include "support/GameTest.h"
@@ -37,6 +39,29 @@ protected:
             step();
         }
         game->up(finger);
+    }
+
+    /// Scratches the card that the start button opened, and gives its value once the last tap has ended it.
+    int scratchCard() {
+        for (const double height : {0.0, 0.2, 0.4, 0.6})
+            stroke(2, height);
+        const int answer = dynamic_cast<Scratch_pop&>(clip("_scratch_pop")).myAnswer;
+        step(60);
+        game->tap(Point{320, 480});
+        return answer;
+    }
+
+    /// Opens the day's first man's book, and checks the fee it offers against his reward under a day multiplier.
+    void expectFirstFee(double bairitsu) {
+        waitForScene("GameScene");
+        waitAndTap("shoukai_pop._animation.touchArea");
+        const std::string shown = "shoukai_pop.shoukai_interface._book.hoshuMC.reward_txt";
+        stepUntil([&] { return isShown(shown); });
+        const ManDataMasta& man = *dynamic_cast<Shoukai_pop&>(clip("shoukai_pop")).customer();
+        const double kept = std::exchange(main().dayBairitsu, bairitsu);
+        const std::string fee = MyUtil::yen(savedata().getCalcReward(man, 1));
+        main().dayBairitsu = kept;
+        EXPECT_EQ(text(shown), fee) << "under " << bairitsu;
     }
 };
 
@@ -119,16 +144,41 @@ TEST_F(StandbyTest, TheFirstPanelScratchedMultipliesTheDay) {
     EXPECT_EQ(panel(1).scratched_percent(), 0);
     EXPECT_EQ(savedata().getScratchCount(), 4);
 
-    for (const double height : {0.0, 0.2, 0.6})
-        stroke(2, height);
-    const int answer = dynamic_cast<Scratch_pop&>(clip("_scratch_pop")).myAnswer;
+    const int answer = scratchCard();
     ASSERT_THAT(answer, testing::AnyOf(2, 3));
     EXPECT_EQ(stored("scratchCnt"), 0);
-
-    step(60);
-    game->tap(Point{320, 480});
     waitForScene("GameScene");
     EXPECT_EQ(main().dayBairitsu, answer);
+}
+
+TEST_F(StandbyTest, ACardMultipliesOnlyItsOwnDayHoweverThatDayIsLeft) {
+    enum class Leaving { AwayFromTheDay, AwayFromTheCoverBeforeIt, Relaunched };
+    for (const auto& [leaving, name] : {std::pair{Leaving::AwayFromTheDay, "a quarter of an hour away from the day"},
+                                        {Leaving::AwayFromTheCoverBeforeIt, "a quarter of an hour away from the cover"},
+                                        {Leaving::Relaunched, "a relaunch"}}) {
+        SCOPED_TRACE(name);
+        enterHub(holding({1}) + R"(,"scratchCnt":4)");
+        tap(PHONE + "start_btn");
+        step(30);
+        const int answer = scratchCard();
+        if (leaving == Leaving::AwayFromTheCoverBeforeIt)
+            stepUntil([&] { return game->sceneName().empty(); });
+        else
+            expectFirstFee(answer);
+        if (leaving == Leaving::Relaunched) {
+            restart();
+        } else {
+            game->suspend();
+            game->wait(901'000);
+            game->resume();
+        }
+        // The card was used up, so the next day has none.
+        waitAndTap("titleMC.start_btn._in");
+        waitForScene("StandbyScene");
+        step(40);
+        tap(PHONE + "start_btn");
+        expectFirstFee(1);
+    }
 }
 
 } // namespace

@@ -81,9 +81,14 @@ bool StandbyScene::scratch_loop() {
     scratch_pop.play_loop();
     if (!scratch_pop.isFinish())
         return scratch_pop.startFlg;
-    main.dayBairitsu = scratch_pop.myAnswer;
-    main.sceneController->toScene(SceneId::GameScene);
+    startDay(scratch_pop.myAnswer);
     return true;
+}
+
+void StandbyScene::startDay(double bairitsu) {
+    // A plain day too: a day that was left unclosed, for the title after a long absence, kept its card's value.
+    main.dayBairitsu = bairitsu;
+    main.sceneController->toScene(SceneId::GameScene);
 }
 
 bool StandbyScene::notices_loop() {
@@ -123,7 +128,7 @@ void StandbyScene::startBusinessDay() {
     else if (scratchFlg)
         scratch_pop._start();
     else
-        main.sceneController->toScene(SceneId::GameScene);
+        startDay(1);
 }
 
 void StandbyScene::followMenu() {

@@ -38,6 +38,8 @@ private:
     bool announceQuitter();
 
     void startBusinessDay();
+    /// Switches to the day, which multiplies its rewards by `bairitsu`: the card's value, or 1 without one.
+    void startDay(double bairitsu);
     void followMenu();
 
     HeaderMC& _header = bind<HeaderMC>("_header");
