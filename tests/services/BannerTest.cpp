@@ -217,6 +217,27 @@ TEST_P(BannerTest, TheStreetsWideAdDoesNotLieOverTheSettings) {
     stepUntil([this] { return viewOf("_300_180").has_value(); }, 10 * SECOND);
 }
 
+TEST_P(BannerTest, TheStreetsWideAdNeverMeetsTheBannerOfAWomanComingIntoView) {
+    for (const auto& [width, height] : {std::pair{640, 960}, {720, 1560}, {768, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        options.screenWidth = width;
+        options.screenHeight = height;
+        startOnline(SceneId::ScoutScene);
+        stepUntil([this] { return isShown("arriveMC"); }, 60 * SECOND);
+        int frames = 0;
+        std::optional<Rect> met;
+        for (; isShown("arriveMC"); step(), ++frames) {
+            const std::optional<Rect> ad = viewOf("_300_180");
+            ASSERT_TRUE(ad);
+            const Rect banner = game->get("arriveMC").stageBounds();
+            if (!met && !ad->intersected(banner).isEmpty())
+                met = banner;
+        }
+        EXPECT_FALSE(met) << testing::PrintToString(*met);
+        EXPECT_GT(frames, 20);
+    }
+}
+
 TEST_P(BannerTest, AServerThatIsDownOrSilentCostsNoFrameAndLeavesPicturesInTheAdsPlaces) {
     const auto framesToARaise = [this] {
         startAt(SceneId::SendenScene, R"("money":100000000)");
