@@ -238,6 +238,49 @@ TEST_P(BannerTest, TheStreetsWideAdNeverMeetsTheBannerOfAWomanComingIntoView) {
     }
 }
 
+TEST_P(BannerTest, TheCarMenusPlateShowsItsMottoUntilItsPageHasCome) {
+    const std::string menu = "sendencarMenu._dialog._in.";
+    const auto open = [&] {
+        tap("car_btn");
+        stepUntil([&] { return isShown(menu + "close_btn"); });
+        step();
+    };
+    // What is drawn inside the plate, less the edge that the frame may take.
+    const auto plate = [&] {
+        const Rect place = game->get(menu + "feed_80").stageBounds();
+        const Pixels screen = game->draw();
+        std::vector<Color> inside;
+        for (int y = static_cast<int>(place.y) + 14; y < place.bottom() - 14; y += 3)
+            for (int x = static_cast<int>(place.x) + 14; x < place.right() - 14; x += 3)
+                inside.push_back(screen.at(x, y));
+        return inside;
+    };
+
+    hold("/");
+    startAt(SceneId::ScoutScene, holding({1}));
+    open();
+    ASSERT_FALSE(ads().sinsaCheck());
+    const std::vector<Color> motto = plate();
+    tap(menu + "close_btn");
+    stepUntil([&] { return !isShown("sendencarMenu"); });
+    release();
+    settle();
+    ASSERT_TRUE(ads().sinsaCheck());
+
+    hold("bgcolor=171815");
+    open();
+    waitForRequests("bgcolor=171815", 1);
+    step(2 * SECOND);
+    EXPECT_FALSE(viewOf("bgcolor=171815"));
+    EXPECT_TRUE(isShown(menu + "feed_waku"));
+    EXPECT_TRUE(plate() == motto) << "the plate is not the motto while its page loads";
+
+    release();
+    settle();
+    const Rect place = game->get(menu + "feed_80").stageBounds();
+    EXPECT_EQ(viewOf("bgcolor=171815"), (Rect{place.x, place.y, 550, 80}));
+}
+
 TEST_P(BannerTest, AServerThatIsDownOrSilentCostsNoFrameAndLeavesPicturesInTheAdsPlaces) {
     const auto framesToARaise = [this] {
         startAt(SceneId::SendenScene, R"("money":100000000)");

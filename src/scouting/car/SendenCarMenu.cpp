@@ -3,9 +3,6 @@
 #include "frame/Main.h"
 #include "frame/MyClickManager.h"
 #include "frame/SoundMaster.h"
-#include "services/ads/AdManager.h"
-
-#include <utility>
 
 namespace vumo {
 
@@ -15,7 +12,7 @@ constexpr int OPEN_FRAME = 12;
 
 } // namespace
 
-SendenCarMenu::SendenCarMenu(ClipSource source) : Base_pop(source) {
+SendenCarMenu::SendenCarMenu(ClipSource source) : Base_pop(source), feed(_in, *main.ad_feed2, "feed_waku", "feed_80") {
     setSynchroBgAlpha(child<DisplayObject>("_bg"), *this);
 }
 
@@ -24,7 +21,7 @@ void SendenCarMenu::_start(int area) {
     statsFlg = Status::Opening;
     loadAreaNo = area;
     _dialog.gotoAndStop(2);
-    adDue = _in.child("feed_waku").visible = main.adManager->sinsaCheck();
+    feed.prepare();
     close_btn.visible = false;
     _reload();
     addEvents();
@@ -78,8 +75,7 @@ void SendenCarMenu::play_loop() {
         statsFlg = Status::Open;
         close_btn.visible = true;
     } else if (statsFlg == Status::Open) {
-        if (std::exchange(adDue, false))
-            main.ad_feed2->_start_no_reload(&_in.child<DisplayObject>("feed_80"));
+        feed.show();
     } else {
         statsFlg = Status::Closing;
         _dialog.isAtLastFrame() ? to_stop() : _dialog.nextFrame();
@@ -102,7 +98,7 @@ void SendenCarMenu::_close_btn() {
 void SendenCarMenu::leaveFor(Status next) {
     soundMaster.playSE(SoundMaster::SE_CLICK);
     myClickManager.removeEventListenerAll(*this);
-    main.ad_feed2->_stop();
+    feed.stop();
     statsFlg = next;
 }
 

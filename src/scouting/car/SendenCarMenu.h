@@ -2,6 +2,7 @@
 
 #include "scouting/car/AreaCar.h"
 #include "scouting/car/SendenStart_pop.h"
+#include "services/ads/RectangleAd.h"
 
 namespace vumo {
 
@@ -32,12 +33,11 @@ private:
     TextField& senden_cost_txt = _in.child<TextField>("menuMC.senden_cost_txt");
     TextReplace costRp{senden_cost_txt};
     CarTripText tripText{_in};
+    RectangleAd feed;
 
     Status statsFlg = Status::Opening;
     Car unlockFlg = Car::Locked;
     int loadAreaNo = 1;
-    /// The in-feed ad is allowed, and has yet to be started.
-    bool adDue = false;
 };
 
 } // namespace vumo

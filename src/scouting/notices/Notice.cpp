@@ -1,17 +1,19 @@
 #include "scouting/notices/Notice.h"
 
+#include "frame/Main.h"
 #include "frame/MyClickManager.h"
 #include "frame/SoundMaster.h"
 
 namespace vumo {
 
-Notice::Notice(ClipSource source, std::string_view panelPath) : Base_pop(source), panel(child(panelPath)) {
+Notice::Notice(ClipSource source, std::string_view panelPath)
+    : Base_pop(source), panel(child(panelPath)), ad(panel, *main.ad_rectan_384, "_waku", "rect_384") {
     setSynchroBgAlpha(child<DisplayObject>("_bg"), *this);
 }
 
 void Notice::open() {
     to_start();
-    ad.prepare();
+    ad.prepare(true);
     close_btn.visible = false;
     addEvents();
 }

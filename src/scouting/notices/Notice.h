@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/Base_pop.h"
-#include "scouting/notices/RectangleAd.h"
+#include "services/ads/RectangleAd.h"
 
 namespace vumo {
 
@@ -23,7 +23,7 @@ protected:
 
     Clip& panel;
     Clip& close_btn = panel.child("close_btn");
-    RectangleAd ad{panel};
+    RectangleAd ad;
 
 private:
     void _close_btn();

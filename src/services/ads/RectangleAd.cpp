@@ -1,0 +1,31 @@
+#include "services/ads/RectangleAd.h"
+
+#include "frame/Main.h"
+#include "services/ads/Ad.h"
+#include "services/ads/AdManager.h"
+
+#include <utility>
+
+namespace vumo {
+
+RectangleAd::RectangleAd(Clip& holder, Ad& slot, std::string_view frame, std::string_view placeholder)
+    : slot(slot), frame(holder.child<DisplayObject>(frame)), placeholder(holder.child<DisplayObject>(placeholder)) {}
+
+void RectangleAd::prepare(bool fetchEarly) {
+    ad_startFlg = false;
+    sinsaCheck = Main::getInstance().adManager->sinsaCheck();
+    if (sinsaCheck && fetchEarly)
+        slot._reload_sec_over();
+    frame.visible = sinsaCheck;
+}
+
+void RectangleAd::show() {
+    if (!std::exchange(ad_startFlg, true) && sinsaCheck)
+        slot._start_no_reload(&placeholder);
+}
+
+void RectangleAd::stop() {
+    slot._stop();
+}
+
+} // namespace vumo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "runtime/display/Clip.h"
+
+namespace vumo {
+
+class Ad;
+
+/// The place of a rectangle ad in a dialog: a frame round the placeholder, where the slot's page lies once it has come.
+/// The holder also lays the substitute picture over the frame, and the page covers it: so the picture shows while the
+/// page loads, and for good when there are no ads.
+class RectangleAd {
+public:
+    RectangleAd(Clip& holder, Ad& slot, std::string_view frame, std::string_view placeholder);
+
+    /// Chooses whether there will be an ad. With `fetchEarly` a page that has grown old is fetched at once, while the
+    /// dialog plays its opening.
+    void prepare(bool fetchEarly = false);
+    /// Shows the ad, once for each prepare.
+    void show();
+    void stop();
+
+private:
+    Ad& slot;
+    DisplayObject& frame;
+    DisplayObject& placeholder;
+    bool sinsaCheck = false;
+    bool ad_startFlg = false;
+};
+
+} // namespace vumo
