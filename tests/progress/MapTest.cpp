@@ -130,7 +130,7 @@ TEST_F(MapTest, TheTutorialLeavesTheAreaDialogOnlyItsWayToTheStreet) {
     ASSERT_TRUE(isShown("henkou_pop"));
     stepUntil([&] { return isShown(PAGE) && clip(PAGE).currentFrame() == 7; }, 20);
 
-    step(7);
+    stepUntil([&] { return isShown("/tutorial_pop.fingerMC"); }, 20);
     // The finger on the move button leaves the car's line and the other button readable.
     for (const std::string& neighbour : {DIALOG + "menuMC", DIALOG + "cancel_btn"})
         EXPECT_FALSE(overlap("/tutorial_pop.fingerMC", neighbour)) << neighbour;
