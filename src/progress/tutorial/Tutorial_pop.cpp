@@ -165,11 +165,7 @@ int Tutorial_pop::chooseFingerSide(const DisplayObject& target) {
     double bestCost = 0;
     for (int side = 0; side < std::ssize(FINGER_SIDES); ++side) {
         putFinger(target, side);
-        const Rect hand = fingerReach();
-        // What of the hand the screen cuts off, or an ad may hide, weighs four times what lies over a neighbour.
-        double cost = 4 * (area(hand) - area(hand.intersected(open)));
-        for (const Rect& neighbour : neighbours)
-            cost += area(hand.intersected(neighbour));
+        const double cost = handCost(neighbours, open);
         if (side == 0 || cost < bestCost) {
             best = side;
             bestCost = cost;
@@ -186,15 +182,19 @@ void Tutorial_pop::putFinger(const DisplayObject& target, int side) {
     fingerMC.rotation = from.rotation;
 }
 
-Rect Tutorial_pop::fingerReach() {
+double Tutorial_pop::handCost(const std::vector<Rect>& neighbours, const Rect& open) {
     const int shown = fingerMC.currentFrame();
-    Rect reach = fingerMC.stageBounds();
+    double cost = 0;
     for (int frame = 1; frame <= fingerMC.totalFrames(); ++frame) {
         fingerMC.gotoAndStop(frame);
-        reach = reach.united(fingerMC.stageBounds());
+        const Rect hand = fingerMC.stageBounds();
+        // What of the hand the screen cuts off, or an ad may hide, weighs four times what lies over a neighbour.
+        cost += 4 * (area(hand) - area(hand.intersected(open)));
+        for (const Rect& neighbour : neighbours)
+            cost += area(hand.intersected(neighbour));
     }
     fingerMC.gotoAndStop(shown);
-    return reach;
+    return cost;
 }
 
 void Tutorial_pop::stopWatching() {

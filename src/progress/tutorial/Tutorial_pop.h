@@ -48,8 +48,9 @@ private:
     /// texts and controls, and stays on the screen.
     int chooseFingerSide(const DisplayObject& target);
     void putFinger(const DisplayObject& target, int side);
-    /// All that the hand covers over its tapping motion, where it stands now.
-    Rect fingerReach();
+    /// What the hand covers of the neighbours, and leaves outside the open part of the screen, summed over the
+    /// frames of its tapping motion where it stands now.
+    double handCost(const std::vector<Rect>& neighbours, const Rect& open);
     void stopWatching();
     void blockScene(bool blocks);
     void showMark(const Clip* mark);
