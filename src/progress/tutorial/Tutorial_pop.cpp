@@ -142,7 +142,7 @@ bool Tutorial_pop::placeFinger(const DisplayObject& target) {
     if (finger.side < 0) {
         const Point origin = target.localToGlobal();
         const bool still =
-            finger.steps > 0 && std::hypot(origin.x - finger.lastOrigin.x, origin.y - finger.lastOrigin.y) < 0.25;
+            finger.steps > 0 && std::hypot(origin.x - finger.lastOrigin.x, origin.y - finger.lastOrigin.y) < STILL;
         finger.stillSteps = still ? finger.stillSteps + 1 : 0;
         finger.lastOrigin = origin;
         ++finger.steps;

@@ -24,6 +24,8 @@ private:
     /// Steps for which a target must keep its place before the finger chooses its side: a control that slides in
     /// with its dialog or phone is judged where it comes to rest. A pulse or a ring moves its parts, not its place.
     static constexpr int REST_STEPS = 3;
+    /// How far, in points, a target may move in a step and still count as at rest.
+    static constexpr double STILL = 0.25;
     /// Steps after which the finger points at a target that never comes to rest, from where it is then.
     static constexpr int REST_LIMIT = 48;
 
