@@ -119,21 +119,28 @@ TEST_F(MapTest, NoCarGoesWithoutTheMoneyOrAtTheTopLevel) {
 }
 
 TEST_F(MapTest, TheTutorialLeavesTheAreaDialogOnlyItsWayToTheStreet) {
-    const std::string PAGE = "/tutorial_pop._dialog";
+    const std::string PAGE = "/tutorial_pop._dialog", FINGER = "/tutorial_pop.fingerMC";
     openMap(R"("days":1,"op":0,"money":5000,"sendenCarKaihouLv":1)");
     ASSERT_EQ(clip(PAGE).currentFrame(), 5);
     tap(PAGE);
     step();
     ASSERT_EQ(clip(PAGE).currentFrame(), 6);
-    step(7);
+    // The finger on the area leaves the way to the next area readable, and the line cuts nothing of the board of
+    // areas reached and its frame.
+    stepUntil([&] { return isShown(FINGER); }, 20);
+    EXPECT_FALSE(overlap(FINGER, "kaihouMC"));
+    const auto& pages = clip(PAGE).children();
+    const auto line = std::ranges::find_if(pages, [](const auto& each) { return each->isShown(); });
+    ASSERT_NE(line, pages.end());
+    EXPECT_TRUE((*line)->stageBounds().intersected(game->get("nowMC").stageBounds()).isEmpty());
     tapArea(1);
     ASSERT_TRUE(isShown("henkou_pop"));
     stepUntil([&] { return isShown(PAGE) && clip(PAGE).currentFrame() == 7; }, 20);
 
-    step(7);
+    stepUntil([&] { return isShown(FINGER); }, 20);
     // The finger on the move button leaves the car's line and the other button readable.
     for (const std::string& neighbour : {DIALOG + "menuMC", DIALOG + "cancel_btn"})
-        EXPECT_FALSE(overlap("/tutorial_pop.fingerMC", neighbour)) << neighbour;
+        EXPECT_FALSE(overlap(FINGER, neighbour)) << neighbour;
     for (const std::string& refused : {DIALOG + "cancel_btn", SEND}) {
         events("sound");
         tap(refused);

@@ -31,11 +31,12 @@ protected:
     void waitForPage() {
         stepUntil([&] { return isShown(DIALOG); });
     }
-    /// Waits out the guard of a page that points at the smartphone, and the smartphone's opening.
+    /// Waits out the guard of a page that points at the smartphone, the smartphone's opening, and the finger's
+    /// choice of where to point from once the phone stands still.
     void waitForPhone() {
         step(GUARD);
         stepUntil([&] { return clip("mySmartphone").isAtLastFrame(); });
-        step();
+        stepUntil([&] { return isShown(FINGER); });
     }
 
     int page() const { return clip(DIALOG).currentFrame(); }
@@ -71,6 +72,28 @@ protected:
         EXPECT_GT(seen.width * seen.height, 0.9 * hand.width * hand.height);
         const Rect reach{hand.x - 20, hand.y - 20, hand.width + 40, hand.height + 40};
         EXPECT_FALSE(reach.intersected(game->get(PHONE + target).stageBounds()).isEmpty());
+    }
+
+    /// Watches a page for five seconds, as a player who reads it before tapping: once the finger shows, it keeps
+    /// the side it points from, and its tip stays on the target as the target slides in, pulses or rings.
+    void expectFingerSteady(const std::string& target) {
+        std::optional<double> turn;
+        int shown = 0, turns = 0, strays = 0;
+        for (int frame = 0; frame < 120; ++frame, step()) {
+            const DisplayObject& finger = game->get(FINGER);
+            if (!finger.isShown()) {
+                EXPECT_FALSE(turn) << "the finger went away at step " << frame;
+                continue;
+            }
+            ++shown;
+            turns += turn && *turn != finger.rotation;
+            turn = finger.rotation;
+            const Rect box = game->get(target).stageBounds();
+            strays += !Rect{box.x - 2, box.y - 2, box.width + 4, box.height + 4}.contains(finger.localToGlobal());
+        }
+        EXPECT_EQ(turns, 0) << target;
+        EXPECT_EQ(strays, 0) << target;
+        EXPECT_GT(shown, 96) << target;
     }
 };
 
@@ -127,6 +150,34 @@ TEST_F(TutorialTest, ALaterVisitPointsAtOnceAndTheSecondDayEndsTheTutorial) {
     EXPECT_EQ(page(), 27);
     EXPECT_EQ(stored("op"), 1);
     EXPECT_TRUE(main().savedata->getTutorialFinishFlg());
+}
+
+TEST_F(TutorialTest, TheFingerKeepsItsSideWhileTheFirstDaysTargetsSlideInPulseAndRing) {
+    enterHub(holding({1}));
+    ASSERT_EQ(page(), 13);
+    // The smartphone slides in under the page, and then its start button pulses.
+    expectFingerSteady(PHONE + "start_btn");
+    tap(PHONE + "start_btn");
+    waitForScene("GameScene");
+
+    stepUntil([&] { return isShown(DIALOG) && page() == 15; });
+    turnPage();
+    waitAndTap("shoukai_pop._animation.touchArea");
+    stepUntil([&] { return isShown(DIALOG) && page() == 16; });
+    const std::string book = "shoukai_pop.shoukai_interface._book.list1";
+    expectFingerSteady(book);
+    tap(book);
+    for (const int text : {17, 18, 19, 20}) {
+        stepUntil([&] { return isShown(DIALOG) && page() == text; });
+        turnPage();
+    }
+    waitAndTap("shoukai_pop.kakou_menu._dialog._in.underMenu.btn1.btnMC");
+    stepUntil([&] { return isShown("shoukai_pop._animation.produceWomanMC"); });
+    tap("shoukai_pop._animation.touchArea");
+
+    // The first date's phone pops up and rings.
+    stepUntil([&] { return isShown(DIALOG) && page() == 21; });
+    expectFingerSteady("tel_icon");
 }
 
 TEST_F(TutorialTest, ABoxAtTheTopHoldsItsBossAndStaysOnTheScreen) {

@@ -5,6 +5,7 @@
 #include "frame/SoundMaster.h"
 #include "runtime/display/TextField.h"
 
+#include <cmath>
 #include <utility>
 
 namespace vumo {
@@ -19,6 +20,7 @@ void Tutorial_pop::_start(int playFrame, int delay) {
     _dialog.visible = false;
     _dialog.gotoAndStop(playFrame);
     playLabelString = _dialog.currentLabel();
+    finger = {};
     to_start();
     clickFlg = false;
     addEvents();
@@ -75,18 +77,20 @@ void Tutorial_pop::removeEvents() {
 }
 
 void Tutorial_pop::pointAt(DisplayObject& target, TutorialPage::Mark mark) {
-    if (target_button.get() != &target)
+    if (target_button.get() != &target) {
         stopWatching();
+        finger = {};
+    }
     target_button = &target;
     target.on(PointerEvent::CLICK).connect(*this, [this](const PointerEvent&) { clickFlg = clickFlg || !isGuarded(); });
     blockScene(false);
 
-    Clip& pointer = mark == TutorialPage::Mark::Answer ? answerMC : fingerMC;
-    if (mark == TutorialPage::Mark::Finger)
-        placeFinger(target);
-    else
-        pointer.moveTo(target.localToGlobal());
-    showMark(&pointer);
+    if (mark == TutorialPage::Mark::Answer) {
+        answerMC.moveTo(target.localToGlobal());
+        showMark(&answerMC);
+    } else {
+        showMark(placeFinger(target) ? &fingerMC : nullptr);
+    }
 }
 
 namespace {
@@ -134,32 +138,63 @@ double area(const Rect& rect) {
 
 } // namespace
 
-void Tutorial_pop::placeFinger(const DisplayObject& target) {
+bool Tutorial_pop::placeFinger(const DisplayObject& target) {
+    if (finger.side < 0) {
+        const Point origin = target.localToGlobal();
+        const bool still =
+            finger.steps > 0 && std::hypot(origin.x - finger.lastOrigin.x, origin.y - finger.lastOrigin.y) < STILL;
+        finger.stillSteps = still ? finger.stillSteps + 1 : 0;
+        finger.lastOrigin = origin;
+        ++finger.steps;
+        if (finger.stillSteps < REST_STEPS && finger.steps < REST_LIMIT)
+            return false;
+        finger.side = chooseFingerSide(target);
+    }
+    putFinger(target, finger.side);
+    return true;
+}
+
+int Tutorial_pop::chooseFingerSide(const DisplayObject& target) {
     std::vector<Rect> neighbours;
     collectNeighbours(main, target, fingerMC, neighbours);
     // An ad may lie over the bottom of the visible area, and would hide the hand.
     Rect open = main.visibleArea();
     open.height -= FOOTER;
 
-    const Point origin = target.localToGlobal();
-    const Rect box = target.stageBounds();
-    const FingerSide* best = nullptr;
+    int best = 0;
     double bestCost = 0;
-    for (const FingerSide& side : FINGER_SIDES) {
-        fingerMC.moveTo({origin.x + side.dx * box.width / 2, origin.y + side.dy * box.height / 2});
-        fingerMC.rotation = side.rotation;
-        const Rect hand = fingerMC.stageBounds();
-        // What of the hand the screen cuts off, or an ad may hide, weighs four times what lies over a neighbour.
-        double cost = 4 * (area(hand) - area(hand.intersected(open)));
-        for (const Rect& neighbour : neighbours)
-            cost += area(hand.intersected(neighbour));
-        if (!best || cost < bestCost) {
-            best = &side;
+    for (int side = 0; side < std::ssize(FINGER_SIDES); ++side) {
+        putFinger(target, side);
+        const double cost = handCost(neighbours, open);
+        if (side == 0 || cost < bestCost) {
+            best = side;
             bestCost = cost;
         }
     }
-    fingerMC.moveTo({origin.x + best->dx * box.width / 2, origin.y + best->dy * box.height / 2});
-    fingerMC.rotation = best->rotation;
+    return best;
+}
+
+void Tutorial_pop::putFinger(const DisplayObject& target, int side) {
+    const FingerSide& from = FINGER_SIDES[side];
+    const Point origin = target.localToGlobal();
+    const Rect box = target.stageBounds();
+    fingerMC.moveTo({origin.x + from.dx * box.width / 2, origin.y + from.dy * box.height / 2});
+    fingerMC.rotation = from.rotation;
+}
+
+double Tutorial_pop::handCost(const std::vector<Rect>& neighbours, const Rect& open) {
+    const int shown = fingerMC.currentFrame();
+    double cost = 0;
+    for (int frame = 1; frame <= fingerMC.totalFrames(); ++frame) {
+        fingerMC.gotoAndStop(frame);
+        const Rect hand = fingerMC.stageBounds();
+        // What of the hand the screen cuts off, or an ad may hide, weighs four times what lies over a neighbour.
+        cost += 4 * (area(hand) - area(hand.intersected(open)));
+        for (const Rect& neighbour : neighbours)
+            cost += area(hand.intersected(neighbour));
+    }
+    fingerMC.gotoAndStop(shown);
+    return cost;
 }
 
 void Tutorial_pop::stopWatching() {
@@ -188,6 +223,7 @@ void Tutorial_pop::answer(const TutorialPage& page) {
     delay_c = delay_t;
     if (page.target)
         showMark(nullptr);
+    finger = {};
     _dialog.nextFrame();
     if (_dialog.currentLabel() != playLabelString || _dialog.isAtLastFrame())
         _stop();

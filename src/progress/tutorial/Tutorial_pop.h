@@ -21,14 +21,38 @@ private:
     static constexpr int TAP_GUARD = 7;
     /// The strip at the bottom of the visible area that an ad may cover.
     static constexpr double FOOTER = 100;
+    /// Steps for which a target must keep its place before the finger chooses its side: a control that slides in
+    /// with its dialog or phone is judged where it comes to rest. A pulse or a ring moves its parts, not its place.
+    static constexpr int REST_STEPS = 3;
+    /// How far, in points, a target may move in a step and still count as at rest.
+    static constexpr double STILL = 0.25;
+    /// Steps after which the finger points at a target that never comes to rest, from where it is then.
+    static constexpr int REST_LIMIT = 48;
+
+    /// The side from which the finger points, chosen once for a page and its target and kept while the target
+    /// pulses or slides, so that the hand does not jump about.
+    struct FingerHold {
+        /// Which of the sides, or -1 while the target is still on its way.
+        int side = -1;
+        Point lastOrigin;
+        int steps = 0;
+        int stillSteps = 0;
+    };
 
     bool isGuarded() const { return delay_c < delay_t + TAP_GUARD; }
     void addEvents();
     void removeEvents();
     void pointAt(DisplayObject& target, TutorialPage::Mark mark);
-    /// Lets the finger point from the side of the target where its hand covers the least of the screen's other texts
-    /// and controls, and stays on the screen.
-    void placeFinger(const DisplayObject& target);
+    /// Puts the finger at the target from the side kept for this page, once the target has come to rest, and tells
+    /// whether it is there.
+    bool placeFinger(const DisplayObject& target);
+    /// The side of the target where the hand, over its whole tapping motion, covers the least of the screen's other
+    /// texts and controls, and stays on the screen.
+    int chooseFingerSide(const DisplayObject& target);
+    void putFinger(const DisplayObject& target, int side);
+    /// What the hand covers of the neighbours, and leaves outside the open part of the screen, summed over the
+    /// frames of its tapping motion where it stands now.
+    double handCost(const std::vector<Rect>& neighbours, const Rect& open);
     void stopWatching();
     void blockScene(bool blocks);
     void showMark(const Clip* mark);
@@ -44,6 +68,7 @@ private:
     int delay_c = 0;
     std::string playLabelString;
     bool clickFlg = false;
+    FingerHold finger;
 };
 
 } // namespace vumo
