@@ -129,6 +129,11 @@ bool HttpClient::pump() {
     return underWay > 0;
 }
 
+void HttpClient::wait(int descriptor, std::chrono::milliseconds most) {
+    curl_waitfd also{descriptor, CURL_WAIT_POLLIN, 0};
+    curl_multi_poll(multi, &also, 1, static_cast<int>(std::max<std::int64_t>(0, most.count())), nullptr);
+}
+
 void HttpClient::deliver() {
     for (std::size_t i = 0; i < transfers.size(); ++i)
         if (transfers[i])
