@@ -90,13 +90,18 @@ class PageLayoutJobTest : public testing::Test {
 protected:
     std::string at(const std::string& path) const { return "http://" + server.host() + path; }
 
-    std::optional<PageImage> layOut(const std::string& html) {
-        PageLayoutJob job(http, {html, at("/dir/page")}, 300, 100);
-        while (!job.isOver()) {
-            http.pump();
-            http.deliver();
+    /// Serves the page at "/dir/page".
+    std::string serve(const std::string& html) {
+        const std::scoped_lock lock(mutex);
+        files["/dir/page"] = html;
+        return at("/dir/page");
+    }
+
+    std::optional<PageImage> layOut(const std::string& html,
+                                    const std::filesystem::path& program = PageLayoutJob::layoutProgram()) {
+        PageLayoutJob job(serve(html), 300, 100, program);
+        while (!job.isOver())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
         return job.result();
     }
 
@@ -109,7 +114,6 @@ protected:
             ++asked[target];
             return files.contains(target) ? std::optional(AdServer::Answer{200, files[target], "image"}) : std::nullopt;
         }};
-    HttpClient http;
 };
 
 TEST_F(PageLayoutJobTest, TheGameFetchesThePicturesAndOnlyPngJpegAndGifAreDrawn) {
@@ -159,6 +163,21 @@ TEST_F(PageLayoutJobTest, APictureThatFailsToComeIsLeftOutAndAPageFetchesSixteen
     EXPECT_EQ(std::ranges::count_if(asked, [](const auto& entry) { return entry.first.starts_with("/many/"); }), 16);
 }
 
+TEST_F(PageLayoutJobTest, TheGameFetchesSixteenPicturesAtMostWhateverTheLayoutLists) {
+    {
+        const std::scoped_lock lock(mutex);
+        for (int picture = 0; picture < 20; ++picture)
+            files["/dir/page/" + std::to_string(picture)] = "a picture";
+    }
+    // This layout lists twenty, and says in the title which it was given the second time.
+    const auto page = layOut("<title>t</title>", PageLayoutJob::layoutProgram().replace_filename("listinglayout"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->title, "16 0 1 10 11 12 13 14 15 2 3 4 5 6 7 8 9");
+    const std::scoped_lock lock(mutex);
+    EXPECT_EQ(std::ranges::count_if(asked, [](const auto& entry) { return entry.first.starts_with("/dir/page/"); }),
+              16);
+}
+
 TEST_F(PageLayoutJobTest, APictureThatWouldOutgrowTheMemoryCapIsNotDrawn) {
     const std::string page = "<body style='margin:0'><img src='pic' width='20' height='20'>";
     for (const std::uint32_t side : {100u, 9000u}) {
@@ -182,7 +201,7 @@ TEST_F(PageLayoutJobTest, TheLayoutHoldsNothingOfTheGamesAndCanGainNoPrivileges)
     for (int i = 0; i < 40; ++i)
         tables += "<table><tr><td>";
     // Nested tables keep the layout busy until its time is up.
-    PageLayoutJob job(http, {tables, at("/dir/page")}, 300, 100);
+    PageLayoutJob job(serve(tables), 300, 100);
     const pid_t child = layoutProcess();
     ASSERT_NE(child, 0);
     const std::filesystem::path proc = "/proc/" + std::to_string(child);

@@ -152,33 +152,76 @@ TEST_P(BannerTest, TheLinkListIsAskedForUntilItComesAndOutlivesAnEmptyAnswer) {
     EXPECT_THAT(ads().adNG.get_ng_list(), ElementsAre("/about/", "/terms/"));
 }
 
-TEST_P(BannerTest, AHostileLinkListKeepsOnlyWhatCouldBePartOfAnAddress) {
+TEST_P(BannerTest, OnAFirstRunALinkGoesWhereTheServersListSaysWhateverTheListsLinesAreLike) {
+    std::string many;
+    for (int page = 0; page < 1000; ++page)
+        many += "/p" + std::to_string(page) + "/\r\n";
+    const std::string longPath = "/" + std::string(600, 'a');
+    struct Case {
+        const char* what;
+        std::string answer;
+        std::string link;
+        bool toTheBrowser;
+    };
+    const Case cases[] = {
+        {"lines ended by CR LF, a listed link", "/about/\r\n/terms/\r\n", "/terms/1", false},
+        {"lines ended by CR LF, another link", "/about/\r\n/terms/\r\n", "/shop/3", true},
+        {"lines ended by LF alone are one entry that matches nothing", "/about/\n/terms/\n", "/terms/1", true},
+        {"blank lines and spaces around an entry", "\r\n\r\n /terms/ \r\n\r\n/about/", "/terms/1", false},
+        {"a host written in Japanese", "/about/\r\n例え.jp/lp", at("/例え.jp/lp/1"), false},
+        {"an entry as long as a link", "/about/\r\n" + longPath, longPath + "/1", false},
+        {"the last of many entries", many, "/p999/1", false},
+        {"nothing but control bytes", std::string(3, '\x01') + "\r\n\x7F", "/shop/3", true},
+        {"an empty answer", "", "/shop/3", false},
+        {"an answer of blanks", " \r\n\r\n ", "/shop/3", false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::filesystem::remove(options.dataDir + "/ng_ad_string.json");
+        serve(LINK_LIST, {{200, each.answer}});
+        serve(FOOTER, page("Sale", each.link));
+        startOnline(SceneId::StandbyScene);
+        tapView(FOOTER);
+        EXPECT_THAT(events("browser"), SizeIs(each.toTheBrowser ? 1 : 0));
+        EXPECT_EQ(viewOf(FOOTER).has_value(), each.toTheBrowser) << "the ad is left for the linked page";
+    }
+}
+
+TEST_P(BannerTest, TheLargestLinkListFitsTheStoreAndAHostileStoreIsSetAside) {
     // What an earlier run may have left: a list too large to read.
     std::ofstream(options.dataDir + "/ng_ad_string.json") << R"({"ngArray":[")" << std::string(5 << 20, 'x') << "\"]}";
-    std::string answer = "/about/\r\n" + std::string(1 << 19, '\x01') + "\r\n" + std::string(600, 'a') +
-                         "\r\n/caf\xC3\xA9/\r\n\r\n /terms/ ";
-    for (int page = 0; page < 1000; ++page)
-        answer += "\r\n/p" + std::to_string(page) + "/";
+    // The answers that grow most on disk: bytes that are not UTF-8, and quotes.
+    std::string answer;
+    while (answer.size() + 6 <= Web::LARGEST_BODY)
+        answer += "\xFF\r\n\"\r\n";
     serve(LINK_LIST, {{200, answer}});
     start();
     settle();
-    const std::vector<std::string> list = ads().adNG.get_ng_list();
-    ASSERT_THAT(list, SizeIs(256));
-    EXPECT_THAT(std::vector(list.begin(), list.begin() + 4), ElementsAre("/about/", "", " /terms/ ", "/p0/"));
-    EXPECT_EQ(list.back(), "/p252/");
-    EXPECT_LT(std::filesystem::file_size(options.dataDir + "/ng_ad_string.json"), 8 << 10);
+    const std::size_t kept = ads().adNG.get_ng_list().size();
+    EXPECT_EQ(kept, answer.size() / 3);
+    EXPECT_LT(std::filesystem::file_size(options.dataDir + "/ng_ad_string.json"), 4 << 20);
 
-    serve(LINK_LIST, {{200, std::string(1000, '\x7F')}});
-    for (int start = 0; start < 2; ++start) {
-        restart();
-        settle();
-        EXPECT_EQ(ads().adNG.get_ng_list(), list) << "an answer with nothing usable changes nothing";
-    }
+    serve(LINK_LIST, {{200, std::string(Web::LARGEST_BODY, '\xFF')}});
+    restart();
+    settle();
+    EXPECT_THAT(ads().adNG.get_ng_list(), ElementsAre(std::string(Web::LARGEST_BODY, '\xFF')));
+    serve(LINK_LIST, std::nullopt);
+    restart();
+    EXPECT_THAT(ads().adNG.get_ng_list(), SizeIs(1)) << "what was written is read back";
     std::vector<std::string> files;
     for (const auto& file : std::filesystem::directory_iterator(options.dataDir))
         files.push_back(file.path().filename());
-    EXPECT_THAT(files,
-                UnorderedElementsAre("vumo.json", "vumo.json.good", "ng_ad_string.json", "ng_ad_string.json.damaged"));
+    EXPECT_THAT(files, UnorderedElementsAre("vumo.json", "vumo.json.good", "ng_ad_string.json",
+                                            "ng_ad_string.json.good", "ng_ad_string.json.damaged"));
+}
+
+TEST_P(BannerTest, AStoredListOfNothingButGapsSendsLinksToTheBrowser) {
+    std::ofstream(options.dataDir + "/ng_ad_string.json") << R"({"ngArray":[null,7]})";
+    serve(LINK_LIST, {{200, ""}});
+    serve(FOOTER, page("Sale", "/terms/1"));
+    startOnline(SceneId::StandbyScene);
+    tapView(FOOTER);
+    EXPECT_THAT(events("browser"), ElementsAre(at("/terms/1")));
 }
 
 TEST_P(BannerTest, ADialogsRectangleLiesOnItsPlaceholderAndGoesWithTheDialog) {

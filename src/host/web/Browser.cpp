@@ -21,15 +21,14 @@ std::unique_ptr<WebRequest> Browser::get(const std::string& url, Answer onAnswer
 }
 
 std::unique_ptr<WebView> Browser::createView() {
-    auto view = std::make_unique<PageView>(pages);
+    auto view = std::make_unique<PageView>();
     std::erase_if(views, [](const auto& known) { return !known; });
     views.emplace_back(view.get());
     return view;
 }
 
 bool Browser::pump() {
-    bool busy = pages.pump();
-    pages.deliver();
+    bool busy = false;
     for (const auto& view : views)
         busy = (view && view->pump()) || busy;
     return requests.pump() || busy;

@@ -41,8 +41,6 @@ private:
     std::vector<PageView*> lyingOn(const Rect& area) const;
 
     HttpClient requests;
-    /// Apart from the game's requests, since a fetched page goes on to its layout without waiting for a frame.
-    HttpClient pages;
     std::vector<Weak<PageView>> views;
     std::optional<Touch> touch;
 };

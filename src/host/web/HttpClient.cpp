@@ -11,7 +11,6 @@ namespace vumo {
 
 namespace {
 
-constexpr std::size_t LARGEST_BODY = 1 << 20;
 constexpr long TIMEOUT_MS = 15000;
 constexpr long MOST_REDIRECTS = 5;
 
@@ -66,7 +65,7 @@ private:
     }
 
     static std::size_t append(char* bytes, std::size_t, std::size_t count, void* body) {
-        return static_cast<std::string*>(body)->append(bytes, count).size() <= LARGEST_BODY ? count : 0;
+        return static_cast<std::string*>(body)->append(bytes, count).size() <= Web::LARGEST_BODY ? count : 0;
     }
 
     void release() {
@@ -128,6 +127,11 @@ bool HttpClient::pump() {
         transfer->finish(message->data.result);
     }
     return underWay > 0;
+}
+
+void HttpClient::wait(int descriptor, std::chrono::milliseconds most) {
+    curl_waitfd also{descriptor, CURL_WAIT_POLLIN, 0};
+    curl_multi_poll(multi, &also, 1, static_cast<int>(std::max<std::int64_t>(0, most.count())), nullptr);
 }
 
 void HttpClient::deliver() {

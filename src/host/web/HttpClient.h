@@ -2,6 +2,7 @@
 
 #include "runtime/ports/Web.h"
 
+#include <chrono>
 #include <vector>
 
 namespace vumo {
@@ -26,6 +27,8 @@ public:
     bool pump();
     /// Hands over the answers that have come.
     void deliver();
+    /// Waits until a transfer may have moved, the descriptor can be read, or the time is up.
+    void wait(int descriptor, std::chrono::milliseconds most);
 
 private:
     class Transfer;

@@ -1,11 +1,15 @@
 #include "host/web/PageLayoutJob.h"
 
+#include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
+#include <poll.h>
 #include <ranges>
 #include <spawn.h>
+#include <sys/eventfd.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,24 +43,67 @@ std::optional<PageImage> readPage(int file) {
 
 } // namespace
 
-PageLayoutJob::PageLayoutJob(HttpClient& client, const HttpClient::Page& page, int viewWidth, int viewHeight)
-    : http(client), address(page.url), width(viewWidth), height(viewHeight), source{page.body, {}},
-      deadline(std::chrono::steady_clock::now() + PATIENCE) {
-    start();
+std::filesystem::path PageLayoutJob::layoutProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename("pagelayout");
 }
+
+PageLayoutJob::PageLayoutJob(std::string address, int viewWidth, int viewHeight, std::filesystem::path layout)
+    : url(std::move(address)), width(viewWidth), height(viewHeight), program(std::move(layout)),
+      cancel(eventfd(0, EFD_CLOEXEC)), worker([this] { run(); }) {}
 
 PageLayoutJob::~PageLayoutJob() {
-    end();
+    // Without the descriptor, the job has to run out of time by itself.
+    const std::uint64_t one = 1;
+    if (write(cancel, &one, sizeof one) < 0)
+        errno = 0;
+    worker.join();
+    close(cancel);
 }
 
-void PageLayoutJob::start() {
-    end();
+void PageLayoutJob::run() {
+    HttpClient http;
+    std::optional<HttpClient::Page> page;
+    const auto request = http.get(url, [&](std::optional<HttpClient::Page> answer) { page = std::move(answer); });
+    finishTransfers(http);
+    if (page) {
+        url = page->url;
+        source.html = std::move(page->body);
+        deadline = std::chrono::steady_clock::now() + PATIENCE;
+        laidOut = layOut();
+        // Every picture has come, or failed to: the page once more, with them.
+        if (laidOut && fetchPictures(http, laidOut->pictures))
+            laidOut = layOut();
+    }
+    over.store(true, std::memory_order_release);
+}
+
+void PageLayoutJob::finishTransfers(HttpClient& http) const {
+    while (http.pump() && timeLeft().count() > 0) {
+        http.deliver();
+        http.wait(cancel, timeLeft());
+    }
+    http.deliver();
+}
+
+bool PageLayoutJob::fetchPictures(HttpClient& http, const std::vector<std::string>& listed) {
+    // The list comes from the layout, which a hostile page may have taken over.
+    std::vector<std::unique_ptr<WebRequest>> fetches;
+    for (const std::string& picture : listed | std::views::take(PageSource::MOST_PICTURES))
+        if (!source.pictures.contains(picture))
+            fetches.push_back(http.get(picture, [this, picture](std::optional<HttpClient::Page> file) {
+                if (file)
+                    source.pictures[picture] = std::move(file->body);
+            }));
+    finishTransfers(http);
+    return !fetches.empty();
+}
+
+std::optional<PageImage> PageLayoutJob::layOut() const {
     // Files in memory rather than pipes: neither side ever has to wait for the other.
-    output = memfd_create("page", MFD_CLOEXEC);
+    const int output = memfd_create("page", MFD_CLOEXEC);
     const int input = memfd_create("html", MFD_CLOEXEC);
     const std::string bytes = source.serialise();
-    std::vector<std::string> words = {std::filesystem::read_symlink("/proc/self/exe").replace_filename("pagelayout"),
-                                      std::to_string(width), std::to_string(height), address};
+    std::vector<std::string> words = {program, std::to_string(width), std::to_string(height), url};
     std::vector<std::string> settings = layoutEnvironment();
     std::vector<char*> arguments, environment;
     for (auto [from, to] : {std::pair{&words, &arguments}, std::pair{&settings, &environment}}) {
@@ -70,63 +117,48 @@ void PageLayoutJob::start() {
     posix_spawn_file_actions_adddup2(&files, output, STDOUT_FILENO);
     // Whatever the game or a library holds open, close-on-exec or not, stays behind.
     posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+    pid_t child = 0;
     if (pwrite(input, bytes.data(), bytes.size(), 0) != std::ssize(bytes) ||
         posix_spawn(&child, arguments[0], &files, nullptr, arguments.data(), environment.data()) != 0)
         child = 0;
     posix_spawn_file_actions_destroy(&files);
     close(input);
-}
-
-void PageLayoutJob::end() {
+    std::optional<PageImage> page;
     if (child != 0) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        child = 0;
+        // The header of this C library declares no C linkage for it.
+        const int exit = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+        const bool ended = exit >= 0 && waitFor(exit);
+        if (!ended)
+            kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (exit >= 0)
+            close(exit);
+        if (ended && status == 0)
+            page = readPage(output);
     }
-    if (output >= 0)
-        close(std::exchange(output, -1));
+    close(output);
+    return page;
 }
 
-bool PageLayoutJob::fetchPictures() {
-    fetched = true;
-    // The list comes from the layout, which a hostile page may have taken over.
-    const auto& pictures = laidOut->pictures;
-    for (const std::string& picture : pictures | std::views::take(PageSource::MOST_PICTURES)) {
-        if (source.pictures.contains(picture))
+bool PageLayoutJob::waitFor(int descriptor) const {
+    for (;;) {
+        pollfd both[] = {{descriptor, POLLIN, 0}, {cancel, POLLIN, 0}};
+        const auto most = std::min<std::int64_t>(timeLeft().count(), INT_MAX);
+        const int ready = most > 0 ? poll(both, 2, static_cast<int>(most)) : 0;
+        if (ready < 0 && errno == EINTR)
             continue;
-        ++fetching;
-        fetches.push_back(http.get(picture, [this, picture](std::optional<HttpClient::Page> file) {
-            if (file)
-                source.pictures[picture] = std::move(file->body);
-            --fetching;
-        }));
+        return ready > 0 && (both[0].revents & POLLIN) && !(both[1].revents & POLLIN);
     }
-    return fetching > 0;
 }
 
-bool PageLayoutJob::isOver() {
-    if (!over && std::chrono::steady_clock::now() > deadline) {
-        laidOut.reset();
-        over = true;
-    }
-    if (over)
-        return true;
-    if (int status = 0; child != 0) {
-        if (waitpid(child, &status, WNOHANG) == 0)
-            return false;
-        child = 0;
-        laidOut = status == 0 ? readPage(output) : std::nullopt;
-        over = !laidOut || fetched || !fetchPictures();
-        return over;
-    }
-    if (fetching > 0)
-        return false;
-    // Every picture has come, or failed to: the page once more, with them.
-    fetches.clear();
-    laidOut.reset();
-    start();
-    over = child == 0;
-    return over;
+std::chrono::milliseconds PageLayoutJob::timeLeft() const {
+    pollfd given{cancel, POLLIN, 0};
+    if (poll(&given, 1, 0) != 0)
+        return std::chrono::milliseconds(0);
+    if (deadline == std::chrono::steady_clock::time_point::max())
+        return std::chrono::milliseconds(INT_MAX);
+    return std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
 }
 
 } // namespace vumo

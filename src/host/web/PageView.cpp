@@ -11,28 +11,23 @@ namespace vumo {
 void PageView::load(const std::string& url) {
     stop();
     address = url;
-    request = http.get(url, [this](const std::optional<HttpClient::Page>& page) {
-        hasNews = !page;
-        if (page) {
-            arrivedAt = page->url;
-            layout = std::make_unique<PageLayoutJob>(http, *page, toWhole(viewport.width), toWhole(viewport.height));
-        }
-    });
+    loading = std::make_unique<PageLayoutJob>(url, toWhole(viewport.width), toWhole(viewport.height));
 }
 
 void PageView::stop() {
-    request.reset();
-    layout.reset();
+    loading.reset();
     arrived.reset();
     hasNews = false;
 }
 
 bool PageView::pump() {
-    if (layout && layout->isOver()) {
-        arrived = std::exchange(layout, nullptr)->result();
+    if (loading && loading->isOver()) {
+        arrived = loading->result();
+        arrivedAt = loading->address();
+        loading.reset();
         hasNews = true;
     }
-    return layout != nullptr;
+    return loading != nullptr;
 }
 
 void PageView::deliver() {

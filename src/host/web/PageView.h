@@ -11,8 +11,6 @@ class Renderer;
 /// A web view: it fetches its page, has it laid out, and shows the picture. A page taller than the view can be dragged.
 class PageView : public WebView, public Owner {
 public:
-    explicit PageView(HttpClient& client) : http(client) {}
-
     void load(const std::string& url) override;
     void stop() override;
     void setViewport(const Rect& area) override { viewport = area; }
@@ -32,11 +30,9 @@ public:
 private:
     double scale() const;
 
-    HttpClient& http;
     std::string address;
     std::string arrivedAt;
-    std::unique_ptr<WebRequest> request;
-    std::unique_ptr<PageLayoutJob> layout;
+    std::unique_ptr<PageLayoutJob> loading;
     bool hasNews = false;
     std::optional<PageImage> arrived;
 

@@ -38,6 +38,8 @@ class Web {
 public:
     /// Gets the body of a good answer, or nothing after any error, a status outside 2xx included.
     using Answer = std::function<void(std::optional<std::string> body)>;
+    /// The longest body that an answer has; a longer one is an error.
+    static constexpr std::size_t LARGEST_BODY = 1 << 20;
 
     virtual ~Web() = default;
 

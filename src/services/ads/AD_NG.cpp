@@ -12,13 +12,25 @@ namespace {
 
 constexpr int TIMEOUT_MS = 10000;
 constexpr int RETRY_MS = 15000;
-// A real list holds a few dozen hosts and paths. More than this, or longer, comes from a broken or hostile server.
-constexpr std::size_t MOST_ENTRIES = 256;
-constexpr std::size_t LONGEST_ENTRY = 512;
+// Every entry that can match holds a byte and, but for the last, the two that end its line, and the answer is no
+// longer than the web port lets it be: so neither bound leaves out an entry that can match. On disk the list is at
+// most three times the answer, when every byte is one that is not UTF-8 and is written as a replacement character.
+constexpr std::size_t LONGEST_ENTRY = Web::LARGEST_BODY;
+constexpr std::size_t MOST_ENTRIES = (Web::LARGEST_BODY + 2) / 3;
 
-/// Printable ASCII only: an address in a web view is written in nothing else, so no other entry could ever match.
-bool canBeAddressPart(std::string_view entry) {
-    return entry.size() <= LONGEST_ENTRY && std::ranges::all_of(entry, [](char c) { return c >= ' ' && c <= '~'; });
+/// Whether the entry could be part of an address that a web view reports, as an ad slot compares it: trimmed, and
+/// then neither empty nor holding a control character, which no address holds. Any other text may match: a host or
+/// a path may be written in Japanese.
+bool canMatch(std::string_view entry) {
+    const std::string_view piece = MyUtil::trim(entry);
+    return !piece.empty() && piece.size() <= LONGEST_ENTRY &&
+           std::ranges::none_of(piece, [](unsigned char c) { return c < ' ' || c == 0x7F; });
+}
+
+/// A list that matches no address, and so sends every link to the browser, as an ad slot reads it: one entry that
+/// trims to nothing. An empty list would keep every link inside its ad.
+StoreValue::List matchingNothing() {
+    return {StoreValue(std::string())};
 }
 
 } // namespace
@@ -32,10 +44,15 @@ AD_NG::AD_NG(const std::string& domain)
 
 std::vector<std::string> AD_NG::get_ng_list() const {
     std::vector<std::string> entries;
-    if (const auto* stored = store.get("ngArray").list())
-        for (const StoreValue& entry : *stored)
-            if (entry.text())
-                entries.push_back(*entry.text());
+    const auto* stored = store.get("ngArray").list();
+    if (!stored)
+        return entries;
+    for (const StoreValue& entry : *stored)
+        if (entry.text())
+            entries.push_back(*entry.text());
+    // A list that an earlier build or a hand has left with nothing but numbers and gaps still holds entries.
+    if (entries.empty() && !stored->empty())
+        entries.emplace_back();
     return entries;
 }
 
@@ -52,13 +69,13 @@ void AD_NG::_complete(const std::string& body) {
     const std::string_view text = MyUtil::trim(body);
     if (text.empty())
         return;
+    // What can never match may go, but an answer with lines in it must not leave the list empty.
     StoreValue::List entries;
     for (const std::string_view line : MyUtil::split(text, "\r\n"))
-        if (entries.size() < MOST_ENTRIES && canBeAddressPart(line))
+        if (entries.size() < MOST_ENTRIES && canMatch(line))
             entries.emplace_back(std::string(line));
-    // An answer with nothing usable in it is as good as an empty one.
     if (entries.empty())
-        return;
+        entries = matchingNothing();
     store.set("ngArray", std::move(entries));
     store.flush();
 }
