@@ -10,8 +10,8 @@ namespace vumo::StoreKeys {
 
 namespace {
 
-/// The flags differ in what they take to be set, and each is read as its readers read it, with a value of another kind
-/// as 0. So bringing one into range changes nothing that the game does.
+/// The flags differ in what they take to be set. Each is brought to 0 or 1 as its readers read it, a value of another
+/// kind as 0, so that nothing that the game does changes; where two readers disagreed, as on op, they now agree.
 double setUnlessZero(double stored) {
     return stored != 0;
 }
