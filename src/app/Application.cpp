@@ -5,6 +5,7 @@
 #include "data/BitmapDataMaster.h"
 #include "data/Pro.h"
 #include "data/Savedata.h"
+#include "data/StoreKeys.h"
 #include "frame/Main.h"
 #include "frame/MyClickManager.h"
 #include "frame/SceneController.h"
@@ -103,6 +104,8 @@ Main& launch(Stage& stage, const Settings& settings) {
     if (Main::exists())
         return Main::getInstance();
     Main& main = *stage.root().addNew<Main>("main", settings);
+    // Before anything reads the store: the ads read op, and the sound soundNg.
+    StoreKeys::adopt(main.so);
     // The order matters: the ads and the tables read the visible area, and the save state reads the tables.
     MainShori::_constract(main);
     listenToLifeCycle(stage, main);

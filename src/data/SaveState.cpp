@@ -84,7 +84,21 @@ struct Writer {
     }
 };
 
+struct Namer {
+    std::vector<std::string>& names;
+
+    void value(const char* key, auto&) const { names.emplace_back(key); }
+    void list(const char* key, std::size_t, auto&, auto) const { names.emplace_back(key); }
+};
+
 } // namespace
+
+std::vector<std::string> SaveState::keys() {
+    std::vector<std::string> names{"tutorialFlgs"};
+    SaveState state;
+    visitKeys(state, Namer{names});
+    return names;
+}
 
 SaveState::SaveState() : areas(Pro::STAGE_NUMS), girls(Pro::WOMAN_TABLE_NUMS) {}
 

@@ -3,6 +3,8 @@
 #include "frame/OneBased.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace vumo {
 
@@ -30,6 +32,9 @@ struct SaveState {
     };
 
     SaveState();
+
+    /// The keys that hold these values in the store.
+    static std::vector<std::string> keys();
 
     double money = 5000;
     int days = 1;

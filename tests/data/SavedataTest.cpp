@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace vumo {
 namespace {
@@ -62,6 +63,30 @@ protected:
         savedata()._save("test");
     }
 
+    /// Keys that the game does not know, after the given ones, up to the last bytes of the largest file that is read.
+    /// They are short, so that the game's own would go before them if the store judged by size alone.
+    static std::string crowded(const std::string& keys) {
+        constexpr std::string_view DIGITS = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        const std::size_t room = LARGEST_FILE - std::string_view(VETERAN).size() - 8;
+        std::string crowd = keys;
+        for (std::size_t key = 0; crowd.size() + 12 < room; ++key) {
+            std::string name;
+            for (std::size_t digits = key, place = 0; place < 4; ++place, digits /= DIGITS.size())
+                name.insert(name.begin(), DIGITS[digits % DIGITS.size()]);
+            crowd += ",\"" + name + "\":" + (key % 2 == 0 ? "1" : "22");
+        }
+        return crowd;
+    }
+
+    nlohmann::json storedFile() const { return nlohmann::json::parse(std::ifstream(options.dataDir + "/vumo.json")); }
+
+    void expectReadable() const {
+        std::error_code missing;
+        for (const char* file : {"/vumo.json", "/vumo.json.good"})
+            EXPECT_LE(std::filesystem::file_size(options.dataDir + file, missing), LARGEST_FILE) << file;
+    }
+
+    static constexpr std::size_t LARGEST_FILE = 4 << 20;
     SeededRandom finger{1};
 };
 
@@ -143,18 +168,91 @@ TEST_F(SavedataTest, MoneyReadFromTheStoreIsBroughtIntoRange) {
 }
 
 TEST_F(SavedataTest, AStoreFullOfKeysThatTheGameDoesNotKnowIsSavedSoThatTheNextStartReadsIt) {
-    std::string unknown = R"("days":7)";
-    for (int key = 1'000'000; unknown.size() < 4'000'000; ++key)
-        unknown += ",\"x" + std::to_string(key) + "\":1e5";
-    startAt(SceneId::StandbyScene, unknown);
+    startAt(SceneId::StandbyScene, crowded(R"("days":7,"big":")" + std::string(20'000, 'x') + '"'));
     EXPECT_EQ(savedata().days(), 7);
     savedata().setDays(8);
     savedata()._save("test");
-    for (const char* file : {"/vumo.json", "/vumo.json.good"})
-        EXPECT_LE(std::filesystem::file_size(options.dataDir + file), 4 << 20) << file;
+    expectReadable();
     restart();
     EXPECT_EQ(savedata().days(), 8);
-    EXPECT_EQ(stored("x1000000"), 1e5);
+    const nlohmann::json file = storedFile();
+    EXPECT_FALSE(file.contains("big")) << "the largest goes first";
+    EXPECT_EQ(file.value("0000", 0), 1);
+}
+
+TEST_F(SavedataTest, AFullStoreKeepsTheKeysThatTheGameReadsLateAndLeavesOutTheLargestOfTheOthers) {
+    const std::string own = R"("review":1,"pushFlg":1,"ed":0,"lastAppData":1775012400)";
+    const std::string keys = crowded(own);
+    nlohmann::json foreign = nlohmann::json::parse("{" + keys + "}");
+    for (const char* key : {"review", "pushFlg", "ed", "lastAppData"})
+        foreign.erase(key);
+    startAt(SceneId::StandbyScene, keys);
+    savedata()._save("test");
+    expectReadable();
+    for (const auto& [key, value] : {std::pair{"review", 1}, {"pushFlg", 1}, {"ed", 0}, {"lastAppData", 1775012400}})
+        EXPECT_EQ(stored(key), value) << key;
+    restart();
+    EXPECT_FALSE(savedata().willReviewYudo()) << "the player has reviewed";
+    const nlohmann::json after = storedFile();
+    std::size_t largestKept = 0, smallestLeftOut = SIZE_MAX;
+    for (const auto& [key, value] : foreign.items()) {
+        const std::size_t size = value.dump().size();
+        if (after.contains(key))
+            largestKept = std::max(largestKept, size);
+        else
+            smallestLeftOut = std::min(smallestLeftOut, size);
+    }
+    EXPECT_GE(smallestLeftOut, largestKept);
+    EXPECT_NE(smallestLeftOut, SIZE_MAX) << "the store reached its limit";
+}
+
+TEST_F(SavedataTest, AHugeTextUnderOneOfTheGameKeysIsReadAsTheGameReadsItAndSavingGoesOn) {
+    for (const char* key : {"install", "soundNg", "review", "rev_yudoFlg"}) {
+        SCOPED_TRACE(key);
+        // The file is just smaller than the largest that is read.
+        std::string huge = std::string("\"") + key + "\":\"";
+        huge += std::string(LARGEST_FILE - std::string_view(VETERAN).size() - huge.size() - 10, 'x') + '"';
+        startAt(SceneId::StandbyScene, huge);
+        for (const int day : {10, 11}) {
+            savedata().setDays(day);
+            savedata()._save("test");
+            restart();
+            EXPECT_EQ(savedata().days(), day);
+            expectReadable();
+        }
+        EXPECT_EQ(stored(key), 0);
+    }
+}
+
+TEST_F(SavedataTest, TheApplicationsKeysAreStoredAsTheGameReadsThemAndMissingOnesStayMissing) {
+    const struct {
+        const char* key;
+        std::string stored;
+        double read;
+    } cases[] = {{"ini", "2.5", 1},
+                 {"op", "1.5", 1},
+                 {"op", "3", 0},
+                 {"ed", "[1]", 0},
+                 {"review", "-1", 0},
+                 {"review", "3", 1},
+                 {"rev_yudoFlg", R"("1")", 0},
+                 {"install", "0.5", 1},
+                 {"pushNg", "2", 0},
+                 {"pushFlg", "7", 1},
+                 {"soundNg", "2", 0},
+                 {"soundNg", "1.0", 1},
+                 {"lastAppData", "1775012400.7", 1775012400},
+                 {"lastAppData", "-5", 0}};
+    for (const auto& [key, value, read] : cases) {
+        SCOPED_TRACE(std::string(key) + " " + value);
+        start(std::string(VETERAN) + ",\"" + key + "\":" + value);
+        step();
+        EXPECT_EQ(stored(key), read);
+    }
+    start(VETERAN);
+    step();
+    for (const char* key : {"ed", "review", "soundNg", "lastAppData"})
+        EXPECT_FALSE(storedFile().contains(key)) << key;
 }
 
 TEST_F(SavedataTest, ACarKeepsTheTripOfItsDepartureAndIsCalledBackAtTheTopLevel) {

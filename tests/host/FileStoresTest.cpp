@@ -180,7 +180,7 @@ TEST_F(FileStoresTest, AnAbsurdlyNestedValueCostsOnlyItself) {
     EXPECT_EQ(dayAtNextStart(), 4);
 }
 
-TEST_F(FileStoresTest, OnlyTheLatestFileThatCouldNotBeReadIsKeptAside) {
+TEST_F(FileStoresTest, EachFileThatCouldNotBeReadIsKeptAsideInPlaceOfItsOwnEarlierCopy) {
     playUntil(2);
     const auto setAside = [this] {
         std::vector<std::string> names;
@@ -197,14 +197,17 @@ TEST_F(FileStoresTest, OnlyTheLatestFileThatCouldNotBeReadIsKeptAside) {
         EXPECT_EQ(read("vumo.json.damaged").substr(0, 1), start);
     }
 
-    std::ofstream(directory + "/vumo.json.good") << R"({"days":40,"mon)";
-    write("x");
-    FileStores stores(directory);
-    EXPECT_TRUE(stores.open("vumo").get("days").isMissing());
-    save(stores, 1);
-    save(stores, 2);
-    EXPECT_THAT(setAside(), testing::ElementsAre("vumo.json.damaged"));
-    EXPECT_EQ(read("vumo.json.damaged"), "x");
+    for (const std::string damage : {"x", "y"}) {
+        std::ofstream(directory + "/vumo.json.good") << R"({"days":40,"mon)" << damage;
+        write(damage);
+        FileStores stores(directory);
+        EXPECT_TRUE(stores.open("vumo").get("days").isMissing());
+        save(stores, 1);
+        save(stores, 2);
+        EXPECT_THAT(setAside(), testing::UnorderedElementsAre("vumo.json.damaged", "vumo.json.good.damaged"));
+        EXPECT_EQ(read("vumo.json.damaged"), damage);
+        EXPECT_EQ(read("vumo.json.good.damaged"), R"({"days":40,"mon)" + damage);
+    }
 }
 
 TEST_F(FileStoresTest, ASecondCopyIsRefusedWhileTheFirstRuns) {

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -155,9 +156,10 @@ bool exists(const std::string& path) {
     return std::filesystem::exists(path, error);
 }
 
-/// A file that cannot be read is moved out of the way of later flushes, since a person may still mend it. Only the
-/// latest is kept, so that a file that is damaged at every start does not fill the disk.
-void setAside(const std::string& file, const std::string& aside) {
+/// A file that cannot be read is moved out of the way of later flushes, since a person may still mend it. Each file has
+/// one place aside, which its next damage takes, so that a file that is damaged at every start does not fill the disk.
+void setAside(const std::string& file) {
+    const std::string aside = file + ".damaged";
     std::error_code error;
     std::filesystem::rename(file, aside, error);
     std::cerr << file << " cannot be read" << (error ? ", nor set aside as " : "; it is set aside as ") << aside
@@ -180,11 +182,10 @@ public:
             const std::string good = path + ".good";
             const bool isDamaged = exists(path);
             read = readEntries(good);
-            // The latest is set aside last, so that it is the one kept.
             if (!read && exists(good))
-                setAside(good, path + ".damaged");
+                setAside(good);
             if (isDamaged)
-                setAside(path, path + ".damaged");
+                setAside(path);
             // Only a save that was cut off between its renames leaves its new file and no other.
             if (read && isDamaged)
                 std::cerr << good << ", the state before the last save, is used in its place\n";
@@ -207,6 +208,7 @@ public:
     }
 
     void set(const std::string& key, StoreValue value) override {
+        gameKeys.insert(key);
         Entry* entry = use(key);
         if (value.isMissing()) {
             if (entry)
@@ -228,7 +230,7 @@ public:
         if (isWritten)
             return;
         if (fileSize() > LARGEST_FILE)
-            leaveOutUnused();
+            leaveOutForeignKeys();
         if (fileSize() > LARGEST_FILE)
             return fail("it would be larger than the game reads back");
         if (!unusedText) {
@@ -249,6 +251,8 @@ public:
         isWritten = true;
         isFailing = false;
     }
+
+    void adopt(const std::vector<std::string>& keys) override { gameKeys.insert(keys.begin(), keys.end()); }
 
 private:
     std::size_t fileSize() const {
@@ -273,20 +277,22 @@ private:
         isWritten = false;
     }
 
-    /// Keys that the game has not asked for this run are kept while there is room; the largest go first.
-    void leaveOutUnused() {
-        std::vector<Entries::iterator> largestFirst;
-        for (auto entry = unused.begin(); entry != unused.end(); ++entry)
-            largestFirst.push_back(entry);
+    /// Keys that are not the game's are kept while there is room; the largest go first.
+    void leaveOutForeignKeys() {
+        std::vector<std::pair<Entries*, Entries::iterator>> largestFirst;
+        for (Entries* entries : {&used, &unused})
+            for (auto entry = entries->begin(); entry != entries->end(); ++entry)
+                if (!gameKeys.contains(entry->first))
+                    largestFirst.emplace_back(entries, entry);
         std::ranges::sort(largestFirst, std::greater(),
-                          [](Entries::iterator entry) { return entry->second.json.size(); });
+                          [](const auto& entry) { return entry.second->second.json.size(); });
         std::size_t count = 0;
         for (; count < largestFirst.size() && fileSize() > LARGEST_FILE; ++count)
-            remove(unused, largestFirst[count]);
+            remove(*largestFirst[count].first, largestFirst[count].second);
         unusedText.reset();
         if (count > 0)
             std::cerr << path << " would be larger than the game reads back; " << count
-                      << " keys that the game does not use are left out\n";
+                      << " keys that the game does not know are left out\n";
     }
 
     /// Saving that had worked and now fails is told each time, but not again at every flush while it goes on failing.
@@ -301,6 +307,8 @@ private:
     // written as they were read, in a text made once, so that a store full of them costs a save hardly more.
     mutable Entries used, unused;
     mutable std::optional<std::string> unusedText;
+    /// The keys that are never left out: those that the game names as its own, and those that it has set.
+    std::set<std::string, std::less<>> gameKeys;
     /// The size of the entries' text, without the commas between them.
     std::size_t jsonSize = 0;
     /// Whether the file holds what memory holds. It is false at first, so that the first flush writes a missing file.

@@ -9,9 +9,10 @@
 namespace vumo {
 
 /// The stores as files in one directory: NAME.json holds an object from key to number, text or list, with null in a
-/// list's empty slots, and NAME.json.good the content before the last flush. A file that cannot be read is set aside as
-/// NAME.json.damaged, in place of any that was set aside before, and the last good one is used. No file is written that
-/// would be too large to read: keys that the run has neither read nor set are left out first.
+/// list's empty slots, and NAME.json.good the content before the last flush. A file that cannot be read is set aside
+/// under its own name with .damaged added, in place of the copy of that file that was set aside before, and the last
+/// good one is used. No file is written that would be too large to read: keys that are not the game's are left out, the
+/// largest first.
 class FileStores : public Stores {
 public:
     /// The steps of a flush, in their order.

@@ -27,6 +27,9 @@ public:
     virtual void set(const std::string& key, StoreValue value) = 0;
     /// Leaves the old content or the new, whole. After a failure the next flush tries again.
     virtual void flush() = 0;
+    /// Names keys that are the game's. A store keeps the others too while there is room, but when a flush would make it
+    /// too large to be read back it leaves them out, the largest first; never one of these, nor one set in this run.
+    virtual void adopt(const std::vector<std::string>& gameKeys) = 0;
 
     /// A key that holds no number reads as 0.
     double number(const std::string& key) const {
