@@ -37,6 +37,8 @@ StoreValue::List matchingNothing() {
 
 AD_NG::AD_NG(const std::string& domain)
     : url("http://" + domain + "/api_v1/ad_ng_list.php"), store(stage().ports.stores.open("ng_ad_string")) {
+    // The list is this store's one key of the game's, whatever else a hand has put beside it.
+    store.adopt({"ngArray"});
     if (store.get("ngArray").isMissing())
         store.set("ngArray", StoreValue::List());
     check_start();
