@@ -14,3 +14,10 @@ extern "C" int dlclose(void*) {
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
+
+// Without a session bus, libdbus tries to start one for the X display, and when that fails it drops the buffer that it
+// read the helper's error into (1 KB, once). Nothing the game or SDL may call frees it, and its stack stops inside
+// libdbus, which keeps no frame pointers; so what is let pass is an allocation made within libdbus itself, and no more.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}

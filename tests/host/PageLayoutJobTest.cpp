@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <sstream>
 #include <thread>
+#include <tuple>
 #include <zlib.h>
 
 namespace vumo {
@@ -30,6 +31,9 @@ std::string redSquare(const std::function<int(SDL_Surface*, SDL_RWops*)>& save) 
     file.resize(static_cast<std::size_t>(SDL_RWtell(out.get())));
     return file;
 }
+
+/// One red pixel, from a two-colour palette.
+const std::string ONE_RED_GIF("GIF89a\1\0\1\0\x80\0\0\xff\0\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2\x44\1\0;", 35);
 
 /// A black greyscale PNG of that side that is small to fetch and large to decode.
 std::string hugeBlackPng(std::uint32_t side) {
@@ -68,6 +72,32 @@ std::string hugeBlackPng(std::uint32_t side) {
     chunk(file, "IDAT", packed);
     chunk(file, "IEND", "");
     return file;
+}
+
+/// A PNG, a GIF and a JPEG of a few bytes whose headers say that they are 60000 pixels wide and high, by name.
+std::vector<std::pair<std::string, std::string>> hugeClaims() {
+    const auto claim = [](std::string& file, std::size_t at, std::size_t size, bool mostFirst) {
+        for (std::size_t index = 0; index < size; ++index)
+            file[at + index] = static_cast<char>(60000 >> 8 * (mostFirst ? size - 1 - index : index));
+    };
+    std::string png = hugeBlackPng(100);
+    claim(png, 16, 4, true);
+    claim(png, 20, 4, true);
+    const auto crc = static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(png.data()) + 12, 17));
+    for (int index = 0; index < 4; ++index)
+        png[29 + index] = static_cast<char>(crc >> (24 - 8 * index));
+    std::string gif = ONE_RED_GIF;
+    // The screen's sides, and the picture's.
+    for (const std::size_t at : {6, 8, 24, 26})
+        claim(gif, at, 2, false);
+    std::string jpeg =
+        redSquare([](SDL_Surface* square, SDL_RWops* out) { return IMG_SaveJPG_RW(square, out, 0, 95); });
+    const std::size_t frame = jpeg.find("\xff\xc0");
+    claim(jpeg, frame + 5, 2, true);
+    claim(jpeg, frame + 7, 2, true);
+    return {{"a PNG that claims too much", png},
+            {"a GIF that claims too much", gif},
+            {"a JPEG that claims too much", jpeg}};
 }
 
 /// The layout process that this test has started, once it stands where it can gain no privileges; or 0.
@@ -119,12 +149,10 @@ protected:
 TEST_F(PageLayoutJobTest, TheGameFetchesThePicturesAndOnlyPngJpegAndGifAreDrawn) {
     Pixels red(8, 8, {255, 0, 0});
     const auto png = red.encodePng();
-    // One pixel, from its two-colour palette.
-    const std::string gif("GIF89a\1\0\1\0\x80\0\0\xff\0\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2\x44\1\0;", 35);
     const std::pair<std::string, bool> cases[] = {
         {std::string(png.begin(), png.end()), true},
         {redSquare([](SDL_Surface* square, SDL_RWops* out) { return IMG_SaveJPG_RW(square, out, 0, 95); }), true},
-        {gif, true},
+        {ONE_RED_GIF, true},
         {redSquare([](SDL_Surface* square, SDL_RWops* out) { return SDL_SaveBMP_RW(square, out, 0); }), false},
         {std::string("P6\n1 1\n255\n\xff\0\0", 14), false},
         {"<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='8' height='8' fill='red'/></svg>",
@@ -179,16 +207,31 @@ TEST_F(PageLayoutJobTest, TheGameFetchesSixteenPicturesAtMostWhateverTheLayoutLi
 }
 
 TEST_F(PageLayoutJobTest, APictureThatWouldOutgrowTheMemoryCapIsNotDrawn) {
-    const std::string page = "<body style='margin:0'><img src='pic' width='20' height='20'>";
-    for (const std::uint32_t side : {100u, 9000u}) {
-        SCOPED_TRACE(side);
+    const std::string small = hugeBlackPng(100), large = hugeBlackPng(9000), half = hugeBlackPng(2100);
+    std::vector<std::tuple<std::string, std::string, std::string, bool, bool>> cases = {
+        {"two small ones", small, small, true, true},
+        {"more than the layout could hold decoded", large, small, false, true},
+        {"two that could each be shown, but not both", half, half, true, false}};
+    for (const auto& [name, claim] : hugeClaims())
+        cases.emplace_back(name, claim, small, false, true);
+    const Color black{0, 0, 0}, white{255, 255, 255}, red{255, 0, 0};
+    for (const auto& [name, one, two, oneDrawn, twoDrawn] : cases) {
+        SCOPED_TRACE(name);
         {
             const std::scoped_lock lock(mutex);
-            files["/dir/pic"] = hugeBlackPng(side);
+            files["/dir/one"] = one;
+            files["/dir/two"] = two;
         }
-        // Either the decoder runs out of memory, or the whole process does.
-        const auto laidOut = layOut(page);
-        EXPECT_EQ(laidOut && laidOut->pixels.at(15, 15) == (Color{0, 0, 0}), side == 100);
+        const auto page = layOut("<title>t</title><body style='margin:0'>"
+                                 "<img src='one' width='20' height='20' style='display:block'>"
+                                 "<img src='two' width='20' height='20' style='display:block'>"
+                                 "<div style='height:10px;background:red'></div>");
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->title, "t");
+        EXPECT_THAT(page->pictures, ElementsAre(at("/dir/one"), at("/dir/two")));
+        EXPECT_EQ(page->pixels.at(15, 15), oneDrawn ? black : white);
+        EXPECT_EQ(page->pixels.at(15, 45), twoDrawn ? black : white);
+        EXPECT_EQ(page->pixels.at(15, 67), red);
     }
 }
 

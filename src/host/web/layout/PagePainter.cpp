@@ -19,6 +19,10 @@ constexpr int TALLEST_PAGE = 2400;
 constexpr int LINK_CELL = 5;
 /// The game copies the links within one frame, and each row of a link repeats its address.
 constexpr std::size_t MOST_LINK_BYTES = 4 << 20;
+/// The pixels that the pictures of a page may have together, some two thirds of what the largest page has. Decoded,
+/// they fit beside that page within the memory that the layout may use. A picture that would go past them is left out
+/// before it is decoded.
+constexpr std::uint64_t MOST_PICTURE_PIXELS = 8 << 20;
 
 /// Debian's litehtml comes without one.
 constexpr const char* MASTER_STYLE = R"(
@@ -56,7 +60,7 @@ Color sample(const Pixels& image, Point at, Point spread) {
 PagePainter::PagePainter(std::string pageUrl, int viewWidth, int viewHeight,
                          std::map<std::string, std::string> pictures)
     : url(std::move(pageUrl)), view(0, 0, viewWidth, viewHeight), fonts(assetDirectory() + "/fonts"),
-      files(std::move(pictures)) {}
+      files(std::move(pictures)), picturePixelsLeft(MOST_PICTURE_PIXELS) {}
 
 PageImage PagePainter::paint(const std::string& html) {
     litehtml::context context;
@@ -187,8 +191,11 @@ void PagePainter::load_image(Text source, Text, bool) {
     const std::string address = resolve(source);
     if (std::ranges::find(page.pictures, address) == page.pictures.end())
         page.pictures.push_back(address);
-    if (const auto file = files.find(address); file != files.end())
-        images[source] = PngDecoder().decodeBytes(file->second).value_or(Pixels());
+    if (const auto file = files.find(address); file != files.end()) {
+        Pixels& image = images[source];
+        image = PngDecoder().decodeBytes(file->second, picturePixelsLeft).value_or(Pixels());
+        picturePixelsLeft -= image.data.size();
+    }
 }
 
 void PagePainter::get_image_size(Text source, Text, litehtml::size& size) {

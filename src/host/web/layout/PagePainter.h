@@ -67,6 +67,7 @@ private:
     std::vector<TextStyle> styles;
     std::map<std::string, std::string> files;
     std::map<std::string, Pixels> images;
+    std::uint64_t picturePixelsLeft;
     PageImage page;
 };
 

@@ -3,9 +3,9 @@
 // The game starts it for each page that it has fetched, so that a hostile page harms nothing but this process. It
 // starts holding nothing of the game's but its standard streams, with an empty environment, and it can gain no
 // privileges; time, memory and file size are limited. It reads the game's fonts and needs nothing more: the game
-// fetches the page and its pictures and hands them in, and only PNG, JPEG and GIF pictures are decoded. A fault in
-// litehtml or in a decoder could still open what the player's account may, files and the network alike, but it would
-// find none of the game's files, connections or settings open.
+// fetches the page and its pictures and hands them in, and only PNG, JPEG and GIF pictures are decoded, none that would
+// not fit in memory. A fault in litehtml or in a decoder could still open what the player's account may, files and the
+// network alike, but it would find none of the game's files, connections or settings open.
 
 #include "host/web/layout/PagePainter.h"
 
