@@ -12,7 +12,19 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
-using BannerTest = OnlineTest;
+class BannerTest : public OnlineTest {
+protected:
+    /// What is drawn inside a placeholder, less the edge that a frame may take.
+    std::vector<Color> plate(const std::string& placeholder) {
+        const Rect place = game->get(placeholder).stageBounds();
+        const Pixels screen = game->draw();
+        std::vector<Color> inside;
+        for (int y = static_cast<int>(place.y) + 14; y < place.bottom() - 14; y += 3)
+            for (int x = static_cast<int>(place.x) + 14; x < place.right() - 14; x += 3)
+                inside.push_back(screen.at(x, y));
+        return inside;
+    }
+};
 ON_EVERY_DEVICE(BannerTest);
 
 TEST(StandInPagesTest, EveryAdOfEveryAdvertiserPassesTheTitleTestAndHasItsPicture) {
@@ -288,22 +300,12 @@ TEST_P(BannerTest, TheCarMenusPlateShowsItsMottoUntilItsPageHasCome) {
         stepUntil([&] { return isShown(menu + "close_btn"); });
         step();
     };
-    // What is drawn inside the plate, less the edge that the frame may take.
-    const auto plate = [&] {
-        const Rect place = game->get(menu + "feed_80").stageBounds();
-        const Pixels screen = game->draw();
-        std::vector<Color> inside;
-        for (int y = static_cast<int>(place.y) + 14; y < place.bottom() - 14; y += 3)
-            for (int x = static_cast<int>(place.x) + 14; x < place.right() - 14; x += 3)
-                inside.push_back(screen.at(x, y));
-        return inside;
-    };
 
     hold("/");
     startAt(SceneId::ScoutScene, holding({1}));
     open();
     ASSERT_FALSE(ads().sinsaCheck());
-    const std::vector<Color> motto = plate();
+    const std::vector<Color> motto = plate(menu + "feed_80");
     tap(menu + "close_btn");
     stepUntil([&] { return !isShown("sendencarMenu"); });
     release();
@@ -316,12 +318,67 @@ TEST_P(BannerTest, TheCarMenusPlateShowsItsMottoUntilItsPageHasCome) {
     step(2 * SECOND);
     EXPECT_FALSE(viewOf("bgcolor=171815"));
     EXPECT_TRUE(isShown(menu + "feed_waku"));
-    EXPECT_TRUE(plate() == motto) << "the plate is not the motto while its page loads";
+    EXPECT_TRUE(plate(menu + "feed_80") == motto) << "the plate is not the motto while its page loads";
 
     release();
     settle();
     const Rect place = game->get(menu + "feed_80").stageBounds();
     EXPECT_EQ(viewOf("bgcolor=171815"), (Rect{place.x, place.y, 550, 80}));
+}
+
+TEST_P(BannerTest, ARectanglesFrameHoldsItsMottoWhileThePageLoadsAndThenTheAd) {
+    struct Screen {
+        std::string name;
+        std::function<void()> open;
+        std::string page, frame, motto, placeholder;
+    };
+    const std::string sheet = "result_pop._animation.", fame = "sendenchu_pop._dialog._in.";
+    const Screen screens[] = {
+        {"the day's result",
+         [&] {
+             startOnline(SceneId::GameScene, holding({1}));
+             tap("skip_btn");
+             // Every man is turned away, so that the day runs to its end.
+             for (int frame = 0; !game->canTap("result_pop.tw_btn"); ++frame, step()) {
+                 ASSERT_LT(frame, 20000) << "the day does not end";
+                 for (const char* button : {"shoukai_pop._animation.touchArea", "shoukai_pop._animation.deny_btn._in"})
+                     if (game->canTap(button))
+                         tap(button);
+             }
+         },
+         "width=540", sheet + "_waku", sheet + "shakunMC", sheet + "ad_rect"},
+        {"a rise in fame",
+         [&] {
+             startOnline(SceneId::SendenScene, R"("money":100000000)");
+             waitAndTap("_dialog.senden_btn");
+             stepUntil([&] { return clip("sendenchu_pop._dialog").isAtLastFrame(); });
+         },
+         "width=384", fame + "_waku", fame + "_waku.shakunMC", fame + "rec_384"},
+    };
+    // The frame's own inside, which shows where nothing covers it.
+    const Color empty = *Color::parse("#1D1033");
+
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        hold(screen.page);
+        screen.open();
+        ASSERT_TRUE(ads().sinsaCheck());
+        step();
+        waitForRequests(screen.page, 1);
+        step(2 * SECOND);
+        EXPECT_FALSE(viewOf(screen.page));
+        EXPECT_TRUE(isShown(screen.frame));
+        EXPECT_TRUE(isShown(screen.motto));
+        const std::vector<Color> inside = plate(screen.placeholder);
+        EXPECT_LT(std::ranges::count(inside, empty), inside.size() / 20) << "the frame stands empty";
+        const Rect place = game->get(screen.placeholder).stageBounds();
+        EXPECT_EQ(game->get(screen.motto).stageBounds().intersected(place), place)
+            << "the motto does not fill the frame";
+
+        release();
+        settle();
+        EXPECT_EQ(viewOf(screen.page), place);
+    }
 }
 
 TEST_P(BannerTest, AServerThatIsDownOrSilentCostsNoFrameAndLeavesPicturesInTheAdsPlaces) {

@@ -7,11 +7,11 @@
 #include "frame/SoundMaster.h"
 #include "runtime/display/TextField.h"
 #include "services/MyTweet.h"
-#include "services/ads/AdManager.h"
 
 namespace vumo {
 
-Result_pop::Result_pop(ClipSource source, GameScene& day) : Base_pop(source), scene(day) {
+Result_pop::Result_pop(ClipSource source, GameScene& day)
+    : Base_pop(source), scene(day), ad(_animation, *main.ad_rectan_540, "_waku", "ad_rect") {
     blocker->_start(*this);
     _animation.onHook.connect(*this, [this](const std::string& cue, const std::string&) { onSheetCue(cue); });
 }
@@ -19,9 +19,7 @@ Result_pop::Result_pop(ClipSource source, GameScene& day) : Base_pop(source), sc
 void Result_pop::_start() {
     soundMaster.playBGM(SoundMaster::BGM_RESULT);
     to_start();
-    sinsaCheck = main.adManager->sinsaCheck();
-    _animation.child<DisplayObject>("_waku").visible = sinsaCheck;
-    _animation.child<DisplayObject>("shakunMC").visible = !sinsaCheck;
+    ad.prepare();
     tw_btn.visible = shosai_btn.visible = standby_btn.visible = false;
     sumUp();
     _animation.gotoAndPlay(2);
@@ -76,8 +74,7 @@ void Result_pop::play_loop() {
 }
 
 void Result_pop::call_ad_rectangle() {
-    if (sinsaCheck)
-        main.ad_rectan_540->_start_no_reload(&_animation.child<DisplayObject>("ad_rect"));
+    ad.show();
 }
 
 std::string Result_pop::boast() const {
@@ -92,12 +89,12 @@ std::string Result_pop::boast() const {
 void Result_pop::openWheel() {
     soundMaster.playSE(SoundMaster::SE_CLICK);
     shosai_pop._start(myResults, [this] { call_ad_rectangle(); });
-    main.ad_rectan_540->_stop();
+    ad.stop();
 }
 
 void Result_pop::_end() {
     soundMaster.playSE(SoundMaster::SE_CLICK);
-    main.ad_rectan_540->_stop();
+    ad.stop();
     myClickManager.removeEventListenerAll(*this);
     to_stop();
     scene.notifyCloseResult();

@@ -2,6 +2,7 @@
 
 #include "day/result/Shosai_pop.h"
 #include "frame/dummySprite.h"
+#include "services/ads/RectangleAd.h"
 
 namespace vumo {
 
@@ -32,9 +33,9 @@ private:
     Clip& standby_btn = child("_animation.standby_btn");
     Shosai_pop& shosai_pop = bind<Shosai_pop>("shosai_pop");
     std::shared_ptr<dummySprite> blocker = std::make_shared<dummySprite>();
+    RectangleAd ad;
 
     std::vector<ResultData> myResults;
-    bool sinsaCheck = false;
     int success_num = 0;
     double sumReward = 0;
     double total_cost = 0;

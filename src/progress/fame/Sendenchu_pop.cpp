@@ -6,7 +6,6 @@
 #include "frame/MyClickManager.h"
 #include "frame/MyUtil.h"
 #include "frame/SoundMaster.h"
-#include "services/ads/AdManager.h"
 
 #include <algorithm>
 
@@ -26,7 +25,8 @@ constexpr double OFF_STAGE_X = 3000;
 
 } // namespace
 
-Sendenchu_pop::Sendenchu_pop(ClipSource source) : GameClip(source) {
+Sendenchu_pop::Sendenchu_pop(ClipSource source)
+    : GameClip(source), ad(_dialog.child("_in"), *main.ad_rectan_384, "_waku", "rec_384") {
     _remove();
 }
 
@@ -39,16 +39,15 @@ void Sendenchu_pop::_start() {
     _animation.visible = true;
     _animation.gotoAndStop(1);
     _window.gotoAndStop(1);
-    sinsaCheck = main.adManager->sinsaCheck();
+    ad.prepare();
     layOut();
     _reload();
 }
 
 void Sendenchu_pop::layOut() {
-    panel.y = sinsaCheck ? dialog_default_position.y : PANEL_Y_WITHOUT_AD;
-    close_btn.y = sinsaCheck ? CLOSE_Y_BELOW_AD : CLOSE_Y_WITHOUT_AD;
-    _dialog.child("_in._waku").visible = sinsaCheck;
-    _dialog.child("_in.dummyMC").visible = !sinsaCheck;
+    panel.y = ad.allowed() ? dialog_default_position.y : PANEL_Y_WITHOUT_AD;
+    close_btn.y = ad.allowed() ? CLOSE_Y_BELOW_AD : CLOSE_Y_WITHOUT_AD;
+    _dialog.child("_in.dummyMC").visible = !ad.allowed();
 }
 
 void Sendenchu_pop::_reload() {
@@ -99,15 +98,14 @@ void Sendenchu_pop::openDialog() {
         return;
     }
     startFlg = State::Open;
-    if (sinsaCheck)
-        main.ad_rectan_384->_start(&_dialog.child<DisplayObject>("_in.rec_384"));
+    ad.show(RectangleAd::Reload::Timed);
     myClickManager.addEventListener(close_btn, [this] { _close_btn(); });
 }
 
 void Sendenchu_pop::_close_btn() {
     soundMaster.playSE(SoundMaster::SE_CLICK);
     myClickManager.removeEventListener(close_btn);
-    main.ad_rectan_384->_stop();
+    ad.stop();
     startFlg = State::Closing;
 }
 

@@ -2,6 +2,7 @@
 
 #include "frame/GameClip.h"
 #include "frame/TextReplace.h"
+#include "services/ads/RectangleAd.h"
 
 namespace vumo {
 
@@ -40,7 +41,7 @@ private:
     Clip& close_btn = child("_dialog._in.close_btn");
     TextReplace numRp{panel.child<TextField>("num_txt")};
     const Point dialog_default_position = panel.position();
-    bool sinsaCheck = false;
+    RectangleAd ad;
 };
 
 } // namespace vumo

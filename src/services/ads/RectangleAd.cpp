@@ -19,12 +19,17 @@ void RectangleAd::prepare(bool fetchEarly) {
     frame.visible = sinsaCheck;
 }
 
-void RectangleAd::show() {
-    if (!std::exchange(ad_startFlg, true) && sinsaCheck)
+void RectangleAd::show(Reload reload) {
+    if (std::exchange(ad_startFlg, true) || !sinsaCheck)
+        return;
+    if (reload == Reload::Timed)
+        slot._start(&placeholder);
+    else
         slot._start_no_reload(&placeholder);
 }
 
 void RectangleAd::stop() {
+    ad_startFlg = false;
     slot._stop();
 }
 

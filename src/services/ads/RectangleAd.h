@@ -11,13 +11,18 @@ class Ad;
 /// page loads, and for good when there are no ads.
 class RectangleAd {
 public:
+    /// Whether the page is renewed while it shows, as the slot does every minute, or stays as it came.
+    enum class Reload { Never, Timed };
+
     RectangleAd(Clip& holder, Ad& slot, std::string_view frame, std::string_view placeholder);
 
     /// Chooses whether there will be an ad. With `fetchEarly` a page that has grown old is fetched at once, while the
     /// dialog plays its opening.
     void prepare(bool fetchEarly = false);
-    /// Shows the ad, once for each prepare.
-    void show();
+    /// Whether the last prepare chose the ad.
+    bool allowed() const { return sinsaCheck; }
+    /// Shows the ad, unless it was shown since the last prepare or stop.
+    void show(Reload reload = Reload::Never);
     void stop();
 
 private:
