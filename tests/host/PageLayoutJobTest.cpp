@@ -4,6 +4,7 @@
 #include "host/graphics/Sdl.h"
 
 #include <SDL_image.h>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -135,12 +136,23 @@ protected:
         return job.result();
     }
 
+    /// Lets the picture at "/hang", which never answers by itself, go.
+    void releaseHangingPicture() {
+        const std::scoped_lock lock(mutex);
+        released = true;
+        release.notify_all();
+    }
+
     std::mutex mutex;
+    std::condition_variable release;
+    bool released = false;
     std::map<std::string, std::string> files;
     std::map<std::string, int> asked;
     AdServer server{
         0, [this](const std::string& target) -> std::optional<AdServer::Answer> {
-            const std::scoped_lock lock(mutex);
+            std::unique_lock lock(mutex);
+            if (target == "/hang")
+                release.wait_for(lock, std::chrono::seconds(60), [this] { return released; });
             ++asked[target];
             return files.contains(target) ? std::optional(AdServer::Answer{200, files[target], "image"}) : std::nullopt;
         }};
@@ -189,6 +201,15 @@ TEST_F(PageLayoutJobTest, APictureThatFailsToComeIsLeftOutAndAPageFetchesSixteen
     const std::scoped_lock lock(mutex);
     EXPECT_EQ(asked["/missing"], 1);
     EXPECT_EQ(std::ranges::count_if(asked, [](const auto& entry) { return entry.first.starts_with("/many/"); }), 16);
+}
+
+TEST_F(PageLayoutJobTest, APageWhosePictureNeverComesShowsWithoutIt) {
+    const auto page = layOut("<title>t</title><body style='margin:0'><img src='/hang' width='20' height='20'>");
+    releaseHangingPicture();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->title, "t");
+    EXPECT_THAT(page->pictures, ElementsAre(at("/hang")));
+    EXPECT_EQ(page->pixels.at(15, 15), (Color{255, 255, 255}));
 }
 
 TEST_F(PageLayoutJobTest, TheGameFetchesSixteenPicturesAtMostWhateverTheLayoutLists) {

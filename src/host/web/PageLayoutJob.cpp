@@ -18,6 +18,10 @@ namespace vumo {
 namespace {
 
 constexpr std::chrono::seconds PATIENCE{10};
+/// How long the pictures may take after the first layout. A page whose pictures are slow shows without them, since the
+/// second layout must still have time before the job as a whole is given up.
+constexpr std::chrono::seconds PICTURE_PATIENCE{4};
+constexpr std::chrono::seconds LAYOUT_RESERVE{2};
 
 /// The layout needs nothing of the game's environment. The sanitizers, where the game has them, take their settings
 /// from there.
@@ -68,11 +72,17 @@ void PageLayoutJob::run() {
     if (page) {
         url = page->url;
         source.html = std::move(page->body);
-        deadline = std::chrono::steady_clock::now() + PATIENCE;
+        const auto givenUp = std::chrono::steady_clock::now() + PATIENCE;
+        deadline = givenUp;
         laidOut = layOut();
-        // Every picture has come, or failed to: the page once more, with them.
-        if (laidOut && fetchPictures(http, laidOut->pictures))
-            laidOut = layOut();
+        deadline = std::min(std::chrono::steady_clock::now() + PICTURE_PATIENCE, givenUp - LAYOUT_RESERVE);
+        if (laidOut && fetchPictures(http, laidOut->pictures)) {
+            // Every picture has come, failed to, or is too late: the page once more, with those that came. Should that
+            // fail, the page stands as it was laid out without them.
+            deadline = givenUp;
+            if (auto withPictures = layOut())
+                laidOut = std::move(withPictures);
+        }
     }
     over.store(true, std::memory_order_release);
 }

@@ -47,6 +47,7 @@ private:
     const std::filesystem::path program;
     PageSource source;
     std::optional<PageImage> laidOut;
+    /// The end of the step under way.
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
     /// Readable once the job is given up.
     const int cancel;
