@@ -1,5 +1,7 @@
 #include "data/Pro.h"
 #include "data/Savedata.h"
+#include "frame/Main.h"
+#include "runtime/display/TextField.h"
 #include "support/GameTest.h"
 
 namespace vumo {
@@ -119,38 +121,59 @@ TEST_F(MapTest, NoCarGoesWithoutTheMoneyOrAtTheTopLevel) {
 }
 
 TEST_F(MapTest, TheTutorialLeavesTheAreaDialogOnlyItsWayToTheStreet) {
-    const std::string PAGE = "/tutorial_pop._dialog", FINGER = "/tutorial_pop.fingerMC";
-    openMap(R"("days":1,"op":0,"money":5000,"sendenCarKaihouLv":1)");
-    ASSERT_EQ(clip(PAGE).currentFrame(), 5);
-    tap(PAGE);
-    step();
-    ASSERT_EQ(clip(PAGE).currentFrame(), 6);
-    // The finger on the area leaves the way to the next area readable, and the line cuts nothing of the board of
-    // areas reached and its frame.
-    stepUntil([&] { return isShown(FINGER); }, 20);
-    EXPECT_FALSE(overlap(FINGER, "kaihouMC"));
-    const auto& pages = clip(PAGE).children();
-    const auto line = std::ranges::find_if(pages, [](const auto& each) { return each->isShown(); });
-    ASSERT_NE(line, pages.end());
-    EXPECT_TRUE((*line)->stageBounds().intersected(game->get("nowMC").stageBounds()).isEmpty());
-    tapArea(1);
-    ASSERT_TRUE(isShown("henkou_pop"));
-    stepUntil([&] { return isShown(PAGE) && clip(PAGE).currentFrame() == 7; }, 20);
-
-    stepUntil([&] { return isShown(FINGER); }, 20);
-    // The finger on the move button leaves the car's line and the other button readable.
-    for (const std::string& neighbour : {DIALOG + "menuMC", DIALOG + "cancel_btn"})
-        EXPECT_FALSE(overlap(FINGER, neighbour)) << neighbour;
-    for (const std::string& refused : {DIALOG + "cancel_btn", SEND}) {
-        events("sound");
-        tap(refused);
+    const std::string PAGE = "/tutorial_pop._dialog", FINGER = "/tutorial_pop.fingerMC", MOVE = DIALOG + "idou_btn";
+    for (const auto& [width, height] : {std::pair{640, 960}, {720, 1560}, {768, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        options.screenWidth = width;
+        options.screenHeight = height;
+        openMap(R"("days":1,"op":0,"money":5000,"sendenCarKaihouLv":1)");
+        ASSERT_EQ(clip(PAGE).currentFrame(), 5);
+        tap(PAGE);
         step();
-        EXPECT_THAT(events("sound"), IsEmpty()) << refused;
+        ASSERT_EQ(clip(PAGE).currentFrame(), 6);
+        // The finger on the area leaves the way to the next area readable, and the line cuts nothing of the board
+        // of areas reached and its frame.
+        stepUntil([&] { return isShown(FINGER); }, 20);
+        EXPECT_FALSE(overlap(FINGER, "kaihouMC"));
+        const auto& pages = clip(PAGE).children();
+        const auto line = std::ranges::find_if(pages, [](const auto& each) { return each->isShown(); });
+        ASSERT_NE(line, pages.end());
+        EXPECT_TRUE((*line)->stageBounds().intersected(game->get("nowMC").stageBounds()).isEmpty());
+        tapArea(1);
+        ASSERT_TRUE(isShown("henkou_pop"));
+        stepUntil([&] { return isShown(PAGE) && clip(PAGE).currentFrame() == 7; }, 20);
+
+        stepUntil([&] { return isShown(FINGER); }, 20);
+        // Over its whole tapping motion, the finger on the move button leaves the car's line, the other button and
+        // its own label readable, keeps its tip on the button, and its hand on the screen and off the strip where
+        // an ad may lie.
+        Rect open = main().visibleArea();
+        open.height -= 100;
+        const auto& label = dynamic_cast<const TextField&>(game->get(MOVE + ".label_txt"));
+        for (int frame = 0; frame < clip(FINGER).totalFrames(); ++frame, step()) {
+            for (const std::string& neighbour : {DIALOG + "menuMC", DIALOG + "cancel_btn"})
+                EXPECT_FALSE(overlap(FINGER, neighbour)) << neighbour;
+            const Rect said = label.stageMatrix().apply(label.textBounds());
+            EXPECT_TRUE(game->get(FINGER).stageBounds().intersected(said).isEmpty()) << "at frame " << frame;
+            const Rect hand = game->get(FINGER).stageBounds(), button = game->get(MOVE).stageBounds();
+            const Rect reach{button.x - 1, button.y - 1, button.width + 2, button.height + 2};
+            EXPECT_TRUE(reach.contains(game->get(FINGER).localToGlobal()));
+            const double outside = std::max(
+                {open.x - hand.x, open.y - hand.y, hand.right() - open.right(), hand.bottom() - open.bottom()});
+            // The cuff may touch the edge.
+            EXPECT_LE(outside, 4) << "at frame " << frame;
+        }
+        for (const std::string& refused : {DIALOG + "cancel_btn", SEND}) {
+            events("sound");
+            tap(refused);
+            step();
+            EXPECT_THAT(events("sound"), IsEmpty()) << refused;
+        }
+        EXPECT_TRUE(isShown("henkou_pop"));
+        EXPECT_EQ(savedata().getSendenCarTimeStamp(1), 0);
+        tap(MOVE);
+        waitForScene("ScoutScene");
     }
-    EXPECT_TRUE(isShown("henkou_pop"));
-    EXPECT_EQ(savedata().getSendenCarTimeStamp(1), 0);
-    tap(DIALOG + "idou_btn");
-    waitForScene("ScoutScene");
 }
 
 } // namespace

@@ -132,6 +132,17 @@ void collectNeighbours(const DisplayObject& object, const DisplayObject& target,
     }
 }
 
+/// What the target itself says: a finger on its label hides what the player is to tap.
+void collectLabels(const DisplayObject& object, std::vector<Rect>& labels) {
+    if (const auto* text = dynamic_cast<const TextField*>(&object)) {
+        if (text->isShown() && !text->text().empty())
+            labels.push_back(text->stageMatrix().apply(text->textBounds()));
+    } else if (const auto* container = dynamic_cast<const Container*>(&object)) {
+        for (const auto& child : container->children())
+            collectLabels(*child, labels);
+    }
+}
+
 double area(const Rect& rect) {
     return rect.width * rect.height;
 }
@@ -139,7 +150,7 @@ double area(const Rect& rect) {
 } // namespace
 
 bool Tutorial_pop::placeFinger(const DisplayObject& target) {
-    if (finger.side < 0) {
+    if (!finger.place) {
         const Point origin = target.localToGlobal();
         const bool still =
             finger.steps > 0 && std::hypot(origin.x - finger.lastOrigin.x, origin.y - finger.lastOrigin.y) < STILL;
@@ -148,49 +159,66 @@ bool Tutorial_pop::placeFinger(const DisplayObject& target) {
         ++finger.steps;
         if (finger.stillSteps < REST_STEPS && finger.steps < REST_LIMIT)
             return false;
-        finger.side = chooseFingerSide(target);
+        finger.place = chooseFingerPlace(target);
     }
-    putFinger(target, finger.side);
+    putFinger(target, *finger.place);
     return true;
 }
 
-int Tutorial_pop::chooseFingerSide(const DisplayObject& target) {
-    std::vector<Rect> neighbours;
-    collectNeighbours(main, target, fingerMC, neighbours);
+Tutorial_pop::FingerPlace Tutorial_pop::chooseFingerPlace(const DisplayObject& target) {
+    Surroundings around;
+    collectNeighbours(main, target, fingerMC, around.neighbours);
+    around.target = target.stageBounds();
+    collectLabels(target, around.labels);
     // An ad may lie over the bottom of the visible area, and would hide the hand.
-    Rect open = main.visibleArea();
-    open.height -= FOOTER;
+    around.open = main.visibleArea();
+    around.open.height -= FOOTER;
 
-    int best = 0;
-    double bestCost = 0;
-    for (int side = 0; side < std::ssize(FINGER_SIDES); ++side) {
-        putFinger(target, side);
-        const double cost = handCost(neighbours, open);
-        if (side == 0 || cost < bestCost) {
-            best = side;
-            bestCost = cost;
+    // Shallow places are tried first, and a deeper one wins only by costing less: a finger points best from the edge.
+    FingerPlace best;
+    std::optional<double> bestCost;
+    for (double depth = 0; depth <= PRESS_DEPTH; depth += DEPTH_STEP) {
+        for (int side = 0; side < std::ssize(FINGER_SIDES); ++side) {
+            const double across = FINGER_SIDES[side].dx != 0 ? around.target.width : around.target.height;
+            if (depth > across / 2)
+                continue;
+            putFinger(target, {side, depth});
+            const double cost = handCost(around);
+            if (!bestCost || cost < *bestCost) {
+                best = {side, depth};
+                bestCost = cost;
+            }
         }
     }
     return best;
 }
 
-void Tutorial_pop::putFinger(const DisplayObject& target, int side) {
-    const FingerSide& from = FINGER_SIDES[side];
+void Tutorial_pop::putFinger(const DisplayObject& target, FingerPlace place) {
+    // The tip lies on the edge of the target's box, which need not be centred on its origin, and across from the
+    // origin.
+    const FingerSide& from = FINGER_SIDES[place.side];
     const Point origin = target.localToGlobal();
     const Rect box = target.stageBounds();
-    fingerMC.moveTo({origin.x + from.dx * box.width / 2, origin.y + from.dy * box.height / 2});
+    const Point centre = box.centre();
+    fingerMC.moveTo({from.dx != 0 ? centre.x + from.dx * (box.width / 2 - place.depth) : origin.x,
+                     from.dy != 0 ? centre.y + from.dy * (box.height / 2 - place.depth) : origin.y});
     fingerMC.rotation = from.rotation;
 }
 
-double Tutorial_pop::handCost(const std::vector<Rect>& neighbours, const Rect& open) {
+double Tutorial_pop::handCost(const Surroundings& around) {
     const int shown = fingerMC.currentFrame();
     double cost = 0;
     for (int frame = 1; frame <= fingerMC.totalFrames(); ++frame) {
         fingerMC.gotoAndStop(frame);
         const Rect hand = fingerMC.stageBounds();
-        // What of the hand the screen cuts off, or an ad may hide, weighs four times what lies over a neighbour.
-        cost += 4 * (area(hand) - area(hand.intersected(open)));
-        for (const Rect& neighbour : neighbours)
+        // What of the hand the screen cuts off or an ad may hide, and what it hides of the target's own label,
+        // weigh four times what lies over a neighbour.
+        cost += 4 * (area(hand) - area(hand.intersected(around.open)));
+        for (const Rect& label : around.labels)
+            cost += 4 * area(hand.intersected(label));
+        // The target itself is to be seen as much as a neighbour, so that the tip goes no deeper than it must.
+        cost += area(hand.intersected(around.target));
+        for (const Rect& neighbour : around.neighbours)
             cost += area(hand.intersected(neighbour));
     }
     fingerMC.gotoAndStop(shown);

@@ -2,6 +2,8 @@
 
 #include "frame/TutorialOverlay.h"
 
+#include <optional>
+
 namespace vumo {
 
 /// The tutorial overlay. The frames of its dialog are the pages, grouped into topics by labels. A page either blocks
@@ -29,14 +31,33 @@ private:
     /// Steps after which the finger points at a target that never comes to rest, from where it is then.
     static constexpr int REST_LIMIT = 48;
 
-    /// The side from which the finger points, chosen once for a page and its target and kept while the target
-    /// pulses or slides, so that the hand does not jump about.
+    /// How far, in points, the fingertip may go into its target: about the finger's length, so that the finger
+    /// presses the target and the hand stays beside it.
+    static constexpr double PRESS_DEPTH = 36;
+    /// How far each try sets the fingertip deeper than the last.
+    static constexpr double DEPTH_STEP = 4;
+
+    /// Where the finger points from: one of the sides, and how far its tip lies inside the target's edge.
+    struct FingerPlace {
+        int side = 0;
+        double depth = 0;
+    };
+    /// Where the finger points from, chosen once for a page and its target and kept while the target pulses or
+    /// slides, so that the hand does not jump about.
     struct FingerHold {
-        /// Which of the sides, or -1 while the target is still on its way.
-        int side = -1;
+        /// Empty while the target is still on its way.
+        std::optional<FingerPlace> place;
         Point lastOrigin;
         int steps = 0;
         int stillSteps = 0;
+    };
+    /// What the hand should leave in sight: the screen's other texts and controls, the target and its own label,
+    /// and the part of the screen that nothing may hide.
+    struct Surroundings {
+        std::vector<Rect> neighbours;
+        Rect target;
+        std::vector<Rect> labels;
+        Rect open;
     };
 
     bool isGuarded() const { return delay_c < delay_t + TAP_GUARD; }
@@ -46,13 +67,14 @@ private:
     /// Puts the finger at the target from the side kept for this page, once the target has come to rest, and tells
     /// whether it is there.
     bool placeFinger(const DisplayObject& target);
-    /// The side of the target where the hand, over its whole tapping motion, covers the least of the screen's other
-    /// texts and controls, and stays on the screen.
-    int chooseFingerSide(const DisplayObject& target);
-    void putFinger(const DisplayObject& target, int side);
-    /// What the hand covers of the neighbours, and leaves outside the open part of the screen, summed over the
-    /// frames of its tapping motion where it stands now.
-    double handCost(const std::vector<Rect>& neighbours, const Rect& open);
+    /// The place where the hand, over its whole tapping motion, covers the least of the screen's other texts and
+    /// controls and of the target and its label, and stays on the screen. Where no side fits at the target's edge, the
+    /// tip goes into the target, as a finger pressing a wide button, rather than the hand off the screen.
+    FingerPlace chooseFingerPlace(const DisplayObject& target);
+    void putFinger(const DisplayObject& target, FingerPlace place);
+    /// What the hand covers of what should stay in sight, and leaves outside the open part of the screen, summed
+    /// over the frames of its tapping motion where it stands now.
+    double handCost(const Surroundings& around);
     void stopWatching();
     void blockScene(bool blocks);
     void showMark(const Clip* mark);

@@ -107,10 +107,14 @@ const TextLayout& TextField::layout() const {
 void TextField::drawContent(Renderer& renderer, const Matrix& matrix, const ColorTransform& color) const {
     if (markup.empty())
         return;
+    const Rect where = textBounds();
+    renderer.drawText(layout(), matrix * Matrix{1, 0, 0, 1, where.x, where.y}, color);
+}
+
+Rect TextField::textBounds() const {
     const TextLayout& set = layout();
-    const double left = box.x + (box.width - set.width) * shareBefore(textStyle.align);
-    const double top = box.y + (box.height - set.height) * shareBefore(vertical);
-    renderer.drawText(set, matrix * Matrix{1, 0, 0, 1, left, top}, color);
+    return {box.x + (box.width - set.width) * shareBefore(textStyle.align),
+            box.y + (box.height - set.height) * shareBefore(vertical), set.width, set.height};
 }
 
 DisplayObject* TextField::pickContent(Point local, Point onStage) {

@@ -31,6 +31,8 @@ public:
     double textHeight() const { return layout().height; }
     /// The text as it is set, smaller where it had to be.
     const TextLayout& layout() const;
+    /// The part of the box that the text takes, as it is aligned in it.
+    Rect textBounds() const;
 
     Rect localBounds() const override { return box; }
     void setWidth(double width) override;
