@@ -65,6 +65,9 @@ void Savedata::repair() {
     setChimeidoLv(state.chimeidoLv);
     setNowStageNo(state.nowStageNo);
     setSelectTissueNo(state.selectTissueNo);
+    // The first area is open from the start; a car opens only with a repayment, so none may be open.
+    state.areaKaihouLv = clampArea(state.areaKaihouLv);
+    state.sendenCarKaihouLv = std::clamp(state.sendenCarKaihouLv, 0, Pro::STAGE_NUMS);
     for (SaveState::Area& area : state.areas) {
         area.scoutLv = std::clamp(area.scoutLv, 1, ScoutStageMasta::MAX_LV);
         if (area.carTimeStamp != 0)

@@ -74,6 +74,20 @@ TEST_F(WholeGameTest, APlayerWithNoMoneyAndNoWomanCanStillRepay) {
     EXPECT_GT(play.savedata().debt_step(), 3);
 }
 
+TEST_F(WholeGameTest, APlayerGoesScoutingAndOpensTheClubWhateverTheStoreSaysIsOpen) {
+    for (const char* kept : {R"("mapKaihouLv":1e9)", R"("mapKaihouLv":1e308,"sendenCarKaihouLv":1e308)"}) {
+        SCOPED_TRACE(kept);
+        start(std::string(VETERAN) + "," + holding({1}) + "," + kept);
+        game.reset();
+        Playthrough play(options);
+        bool hasScouted = false;
+        Player(play, {}).playUntil([&] {
+            hasScouted = hasScouted || play.game().sceneName() == "ScoutScene";
+            return hasScouted && play.savedata().days() > 2;
+        });
+    }
+}
+
 TEST_F(WholeGameTest, EveryPhotoPlanIsTheBestForSomeCouple) {
     start(VETERAN);
     const Pro& pro = *main().pro;

@@ -129,6 +129,34 @@ TEST_F(SavedataTest, LoadingMendsWhatTheTablesCouldNotAnswer) {
     EXPECT_FALSE(save.getTissueKaihou(2));
 }
 
+TEST_F(SavedataTest, TheOpenedAreasAndCarsAreReadIntoTheMapsRange) {
+    struct Case {
+        const char* kept;
+        int areas, cars;
+        const char* shown;
+    };
+    for (const auto& [kept, areas, cars, shown] : {Case{"0", 1, 0, "１／８"},
+                                                   {"-3", 1, 0, "１／８"},
+                                                   {"-1e308", 1, 0, "１／８"},
+                                                   {R"("8")", 1, 0, "１／８"},
+                                                   {"[8]", 1, 0, "１／８"},
+                                                   {"5.7", 5, 5, "５／８"},
+                                                   {"9", 8, 8, "８／８"},
+                                                   {"1e9", 8, 8, "８／８"},
+                                                   {"1e308", 8, 8, "８／８"}}) {
+        SCOPED_TRACE(kept);
+        startAt(SceneId::MapScene, std::string(R"("mapKaihouLv":)") + kept + R"(,"sendenCarKaihouLv":)" + kept);
+        EXPECT_EQ(savedata().getAreaKaihouLimit(), areas);
+        EXPECT_EQ(savedata().getSendenCarKaihouLimit(), cars);
+        EXPECT_EQ(text("nowMC.kaihou_txt"), shown);
+        // The first area is no news, on the first step of the repayment as on any other.
+        EXPECT_EQ(savedata().newMapKaihouCheck(), 0);
+        savedata()._save("test");
+        EXPECT_EQ(stored("mapKaihouLv"), areas);
+        EXPECT_EQ(stored("sendenCarKaihouLv"), cars);
+    }
+}
+
 TEST_F(SavedataTest, OnlyWhatWasCommittedSurvivesARestart) {
     start();
     savedata().setMoney(123.9);

@@ -29,6 +29,11 @@ std::string planButton(int plan) {
     return "shoukai_pop.kakou_menu._dialog._in.underMenu.btn" + std::to_string(plan) + ".btnMC";
 }
 
+/// The map's areas bound every search: the store says only how many of them are open.
+bool isOpen(const Savedata& books, int area) {
+    return area <= books.getAreaKaihouLimit();
+}
+
 /// The experience that the area still needs for its next level is more than its car brings, so that none is lost.
 bool carFits(const Savedata& books, int area) {
     const ScoutStageMasta& levels = Main::getInstance().pro->getStageMasta(area);
@@ -181,12 +186,12 @@ Player::Errand Player::nextErrand() const {
 /// The newest area with a woman to win, or else the oldest with a level to gain; 0 when all is done.
 int Player::areaToScout() const {
     const Savedata& books = play.savedata();
-    for (int area = books.getAreaKaihouLimit(); area >= 1; --area) {
-        if (books.getCalcAreaHaveGirlNum(area) < books.getCalcAreaArriveGirlNum(area))
+    for (int area = Pro::STAGE_NUMS; area >= 1; --area) {
+        if (isOpen(books, area) && books.getCalcAreaHaveGirlNum(area) < books.getCalcAreaArriveGirlNum(area))
             return area;
     }
-    for (int area = 1; area <= books.getAreaKaihouLimit(); ++area) {
-        if (needsTissues(books, area))
+    for (int area = 1; area <= Pro::STAGE_NUMS; ++area) {
+        if (isOpen(books, area) && needsTissues(books, area))
             return area;
     }
     return 0;
@@ -221,9 +226,8 @@ void Player::scratch() {
 
 /// On the way to the street, the player first sends out every car that is worth it, from each area's dialog.
 void Player::actOnMap() {
-    const Savedata& books = play.savedata();
     int carArea = 0;
-    for (int area = 1; area <= books.getSendenCarKaihouLimit() && carArea == 0; ++area)
+    for (int area = 1; area <= Pro::STAGE_NUMS && carArea == 0; ++area)
         carArea = isCarWorthSending(area) ? area : 0;
     const int goal = carArea != 0 ? carArea : std::max(areaToScout(), 1);
     const std::string dialog = "henkou_pop._dialog._in.";

@@ -40,7 +40,7 @@ public:
             firstRepayment = firstRepayment.value_or(day);
         }
         std::vector<int> levels;
-        for (int area = 1; area <= books.getAreaKaihouLimit(); ++area)
+        for (int area = 1; area <= Pro::STAGE_NUMS && area <= books.getAreaKaihouLimit(); ++area)
             levels.push_back(books.getScoutLv(area));
         std::cout << Json{{"day", day},
                           {"money", books.money()},
