@@ -8,6 +8,7 @@ namespace vumo {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::IsEmpty;
 
 const std::string PHONE = "mySmartphone.menuBox.";
@@ -37,6 +38,27 @@ protected:
         step(GUARD);
         stepUntil([&] { return clip("mySmartphone").isAtLastFrame(); });
         stepUntil([&] { return isShown(FINGER); });
+    }
+
+    /// Back in the office from the map, where the first visit's way to the street has brought the player.
+    void comeBackFromTheMap() {
+        enterHub();
+        turnPage();
+        turnPage();
+        waitForPhone();
+        tap(PHONE + "scout_icon.in_icon");
+        waitForScene("MapScene");
+        waitForPage();
+        turnPage();
+        waitAndTap("_header.back_btn");
+        waitForScene("StandbyScene");
+        waitForPage();
+    }
+
+    /// Taps the control where it stands, whether or not a finger can reach it there.
+    void tapWhereItStands(const std::string& path) {
+        const DisplayObject& control = game->get(path);
+        game->tap(game->reach(control).value_or(control.stageBounds().centre()));
     }
 
     int page() const { return clip(DIALOG).currentFrame(); }
@@ -193,6 +215,52 @@ TEST_F(TutorialTest, ABoxAtTheTopHoldsItsBossAndStaysOnTheScreen) {
         const Rect box = shown.find("box")->stageBounds(), boss = shown.find("boss")->stageBounds();
         EXPECT_EQ(boss.intersected(box), boss) << frame;
         EXPECT_EQ(box.intersected(main().visibleArea()), box) << frame;
+    }
+}
+
+/// A player who taps at what the page is about to point at, wherever it stands, on any frame from the page's first
+/// until its hand shows: each tap does what the page asks, or nothing at all, and then the hand comes as it would have.
+TEST_F(TutorialTest, ATapBeforeTheHandDoesWhatThePageAsksOrNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrive;
+        std::function<std::string()> control;
+        /// The one page that may show meanwhile, and the mark that it shows once it is ready.
+        int page;
+        std::string hand;
+        /// What the page asks for has been done.
+        std::function<bool()> asked;
+        /// What a tap that does nothing leaves as it was.
+        std::function<std::string()> state;
+    };
+    const auto scene = [&] { return std::string(game->sceneName()); };
+    const Case cases[] = {
+        {"the day's start", [&] { enterHub(holding({1})); }, [] { return PHONE + "start_btn"; }, 13, FINGER,
+         [&] { return scene() == "GameScene" && !isRunning(); }, scene},
+        {"the way to the map, once more", [&] { comeBackFromTheMap(); }, [] { return PHONE + "scout_icon.in_icon"; }, 4,
+         FINGER, [&] { return scene() == "MapScene"; }, scene},
+    };
+    for (const Case& each : cases) {
+        each.arrive();
+        const int handAt = stepUntil([&] { return isShown(each.hand); });
+        const std::string untouched = each.state();
+        for (int frame = 0; frame <= handAt; ++frame) {
+            each.arrive();
+            step(frame);
+            const std::string home = scene();
+            tapWhereItStands(each.control());
+            std::vector<int> pages;
+            bool handAsBefore = false;
+            for (int later = frame + 1; later <= handAt + 30; ++later) {
+                step();
+                if (scene() == home && isRunning() && isShown(DIALOG))
+                    pages.push_back(page());
+                if (later == std::max(handAt, frame + 1))
+                    handAsBefore = isShown(each.hand) && each.state() == untouched;
+            }
+            EXPECT_THAT(pages, Each(each.page)) << each.name << ", tapped on frame " << frame;
+            EXPECT_TRUE(each.asked() || handAsBefore) << each.name << ", tapped on frame " << frame;
+        }
     }
 }
 

@@ -48,7 +48,8 @@ private:
     void success_loop();
 
     void tapTalkBox();
-    void tapAnswer(int box);
+    /// Whether the answer was taken.
+    bool tapAnswer(int box);
     void answerFirst(int code);
     void answerSecond(int code);
     void persuade();
