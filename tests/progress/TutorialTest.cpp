@@ -1,4 +1,6 @@
+#include "data/Pro.h"
 #include "data/Savedata.h"
+#include "data/WomanDataMasta.h"
 #include "frame/Main.h"
 #include "frame/SceneController.h"
 #include "frame/TutorialOverlay.h"
@@ -14,6 +16,8 @@ using testing::IsEmpty;
 const std::string PHONE = "mySmartphone.menuBox.";
 const std::string DIALOG = "/tutorial_pop._dialog";
 const std::string FINGER = "/tutorial_pop.fingerMC";
+const std::string DELTA = DIALOG + ".deltaMC";
+const std::string ANSWER = "/tutorial_pop.answerMC";
 /// The steps for which a fresh page takes no tap.
 constexpr int GUARD = 7;
 
@@ -55,11 +59,41 @@ protected:
         waitForPage();
     }
 
+    /// The first woman of the first day's street, up to the first frame on which her first answers slide in.
+    void openFirstAnswers() {
+        startAt(SceneId::ScoutScene, R"("days":1,"op":0)");
+        meet(true);
+        stepUntil([&] { return isShown(LINE); });
+        tap(TALK_AREA);
+        stepUntil([&] { return isShown(ANSWERS); });
+    }
+    /// Past the page that explains the answers, up to the first frame of the page that a wrong answer brings.
+    void pointAtTheRightAnswer() {
+        openFirstAnswers();
+        stepUntil([&] { return isShown(DELTA); });
+        tap(DIALOG);
+        step();
+        tap(answerButton(2));
+        waitForPage();
+    }
+    /// The only woman whom the first level lets walk there.
+    const WomanDataMasta& firstWoman() const { return *main().pro->getWomanAreaList(1)[1]; }
+    std::string answerButton(int code) const {
+        for (const char* box : {"1", "2", "3"})
+            if (text(ANSWERS + ".answer" + box + "._in.naiyo_txt") == firstWoman().getSentakushi(1)[code])
+                return ANSWERS + ".answer" + box + "._in";
+        return "";
+    }
+
     /// Taps the control where it stands, whether or not a finger can reach it there.
     void tapWhereItStands(const std::string& path) {
         const DisplayObject& control = game->get(path);
         game->tap(game->reach(control).value_or(control.stageBounds().centre()));
     }
+
+    static inline const std::string ANSWERS = "scout_pop.selectBox";
+    static inline const std::string TALK_AREA = "scout_pop._animation.tapArea";
+    static inline const std::string LINE = "scout_pop._animation._in.talkBox.naiyo_txt";
 
     int page() const { return clip(DIALOG).currentFrame(); }
     bool isRunning() const { return main().tutorial_pop && main().tutorial_pop->startFlg; }
@@ -234,11 +268,18 @@ TEST_F(TutorialTest, ATapBeforeTheHandDoesWhatThePageAsksOrNothing) {
         std::function<std::string()> state;
     };
     const auto scene = [&] { return std::string(game->sceneName()); };
+    const auto line = [&] { return text(LINE); };
+    // The answers slide in before the page that explains them, and only a tap on that page closes it.
+    const auto explained = [&] { return !isRunning() && page() == 10 && line() == firstWoman().getFirstTalk(); };
     const Case cases[] = {
         {"the day's start", [&] { enterHub(holding({1})); }, [] { return PHONE + "start_btn"; }, 13, FINGER,
          [&] { return scene() == "GameScene" && !isRunning(); }, scene},
         {"the way to the map, once more", [&] { comeBackFromTheMap(); }, [] { return PHONE + "scout_icon.in_icon"; }, 4,
          FINGER, [&] { return scene() == "MapScene"; }, scene},
+        {"a wrong answer", [&] { openFirstAnswers(); }, [&] { return answerButton(2); }, 10, DELTA, explained, line},
+        {"the right answer", [&] { openFirstAnswers(); }, [&] { return answerButton(1); }, 10, DELTA, explained, line},
+        {"the right answer, pointed at", [&] { pointAtTheRightAnswer(); }, [&] { return answerButton(1); }, 11, ANSWER,
+         [&] { return !isRunning() && line() == firstWoman().getScoutReactions(1)[1]; }, line},
     };
     for (const Case& each : cases) {
         each.arrive();
