@@ -50,8 +50,12 @@ protected:
         step(15);
     }
 
+    /// Answers as soon as a finger reaches the answer: after the tutorial, the answers need not have come to rest.
     void talk(int firstCode, int secondCode) {
-        openAnswers();
+        stepUntil([&] { return isShown(LINE); });
+        tap(TALK_AREA);
+        stepUntil([&] { return game->canTap(answerButton(1, firstCode)); });
+        EXPECT_FALSE(clip("scout_pop.selectBox").isAtLastFrame());
         tap(answerButton(1, firstCode));
         EXPECT_EQ(text(LINE), firstWoman().getScoutReactions(1)[firstCode]);
         step(50);

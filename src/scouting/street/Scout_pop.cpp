@@ -230,6 +230,11 @@ void Scout_pop::giveVerdict() {
     soundMaster.playSE(SoundMaster::SE_SCOUT_FAILURE);
 }
 
+bool Scout_pop::awaitsAnswer() const {
+    const bool waits = sentaku_step == Quiz::FirstAnswer || sentaku_step == Quiz::SecondAnswer;
+    return waits && (statsFlg == Phase::Quiz || !isTutored());
+}
+
 DisplayObject* Scout_pop::getTrueSentakushi() const {
     if (startFlg && awaitsAnswer())
         for (int box = 1; box <= ANSWERS; ++box)

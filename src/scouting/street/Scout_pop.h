@@ -56,10 +56,9 @@ private:
     void giveVerdict();
 
     bool awaitsTap() const;
-    /// The answers count only once they stand still, so that no answer is taken on its way in.
-    bool awaitsAnswer() const {
-        return statsFlg == Phase::Quiz && (sentaku_step == Quiz::FirstAnswer || sentaku_step == Quiz::SecondAnswer);
-    }
+    /// In the tutorial the answers count only once they stand still, where its page explains them; otherwise as soon
+    /// as they show.
+    bool awaitsAnswer() const;
     int question() const { return sentaku_step == Quiz::FirstAnswer ? 1 : 2; }
     int codeIn(int box) const { return answer_sheet[question()][box - 1]; }
     Clip& answerButton(int box) const { return selectBox.child("answer" + std::to_string(box) + "._in"); }
