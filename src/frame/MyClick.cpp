@@ -6,7 +6,10 @@
 namespace vumo {
 
 void MyClick::setHandler(std::string_view type, ClickHandler handler) {
-    obj->on(type).connect(*this, std::move(handler));
+    obj->on(type).connect(*this, [handler = std::move(handler), type, object = obj](const PointerEvent& event) {
+        if (handler(event) && type == MY_CLICK && object)
+            object->dispatch(MY_TAKEN, event.stagePosition);
+    });
     if (!has(type))
         filledSlots.push_back(type);
     if (type == MY_OVER) {

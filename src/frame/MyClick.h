@@ -3,15 +3,30 @@
 #include "runtime/display/DisplayObject.h"
 
 #include <concepts>
+#include <type_traits>
 
 namespace vumo {
 
-/// What a button calls: a function that takes the event, or nothing.
-struct ClickHandler : std::function<void(const PointerEvent&)> {
+/// What a button calls: a function that takes the event, or nothing. One that may refuse a tap answers whether it
+/// took it; one that answers nothing takes every tap.
+struct ClickHandler : std::function<bool(const PointerEvent&)> {
     template <std::invocable<const PointerEvent&> Function>
-    ClickHandler(Function handler) : function(std::move(handler)) {}
+    ClickHandler(Function handler) : function(answering(std::move(handler))) {}
     template <std::invocable<> Function>
-    ClickHandler(Function handler) : function([handler](const PointerEvent&) { handler(); }) {}
+    ClickHandler(Function handler) : ClickHandler([handler](const PointerEvent&) { return handler(); }) {}
+
+private:
+    template <class Function>
+    static auto answering(Function handler) {
+        return [handler = std::move(handler)](const PointerEvent& event) {
+            if constexpr (std::same_as<std::invoke_result_t<const Function&, const PointerEvent&>, bool>) {
+                return handler(event);
+            } else {
+                handler(event);
+                return true;
+            }
+        };
+    }
 };
 
 /// Turns the raw touches on one object into presses and clicks, and darkens it while it is pressed.
@@ -20,6 +35,9 @@ class MyClick : public Owner, public std::enable_shared_from_this<MyClick> {
 public:
     static constexpr std::string_view MY_CLICK = "MY_CLICK", MY_DOWN = "MY_DOWN", MY_MOVE = "MY_MOVE",
                                       MY_OUT = "MY_OUT", MY_OVER = "MY_OVER";
+    /// Raised from the object once its click handler has taken a tap, and up through its ancestors: what watches a
+    /// control hears of the taps that the control acted on, and of no other.
+    static constexpr std::string_view MY_TAKEN = "MY_TAKEN";
 
     explicit MyClick(DisplayObject& object) : obj(&object) {}
 

@@ -96,5 +96,19 @@ TEST_F(ClickTest, AHandlerMayDropItsWholeScreenAndNoOtherButton) {
     EXPECT_EQ(stroke({OUTSIDE}), "neighbour ");
 }
 
+TEST_F(ClickTest, WhatWatchesAButtonHearsOnlyOfTheTapsThatItsHandlerTook) {
+    bool accepts = false;
+    clicks().addEventListener(*button, [&] { return accepts; });
+    const Owner watcher;
+    panel->on(MyClick::MY_TAKEN).connect(watcher, [&](const PointerEvent&) { heard += "taken "; });
+    EXPECT_EQ(stroke({LEFT}), "");
+    accepts = true;
+    EXPECT_EQ(stroke({LEFT}), "taken ");
+    // A handler that drops its own button as it takes the tap still tells of it.
+    clicks().addEventListener(*button, [&] { clicks().removeEventListener(*button); });
+    EXPECT_EQ(stroke({RIGHT}), "taken ");
+    EXPECT_EQ(stroke({RIGHT}), "");
+}
+
 } // namespace
 } // namespace vumo

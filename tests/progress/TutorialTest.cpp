@@ -1,4 +1,6 @@
+#include "data/Pro.h"
 #include "data/Savedata.h"
+#include "data/WomanDataMasta.h"
 #include "frame/Main.h"
 #include "frame/SceneController.h"
 #include "frame/TutorialOverlay.h"
@@ -8,11 +10,14 @@ namespace vumo {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::IsEmpty;
 
 const std::string PHONE = "mySmartphone.menuBox.";
 const std::string DIALOG = "/tutorial_pop._dialog";
 const std::string FINGER = "/tutorial_pop.fingerMC";
+const std::string DELTA = DIALOG + ".deltaMC";
+const std::string ANSWER = "/tutorial_pop.answerMC";
 /// The steps for which a fresh page takes no tap.
 constexpr int GUARD = 7;
 
@@ -38,6 +43,57 @@ protected:
         stepUntil([&] { return clip("mySmartphone").isAtLastFrame(); });
         stepUntil([&] { return isShown(FINGER); });
     }
+
+    /// Back in the office from the map, where the first visit's way to the street has brought the player.
+    void comeBackFromTheMap() {
+        enterHub();
+        turnPage();
+        turnPage();
+        waitForPhone();
+        tap(PHONE + "scout_icon.in_icon");
+        waitForScene("MapScene");
+        waitForPage();
+        turnPage();
+        waitAndTap("_header.back_btn");
+        waitForScene("StandbyScene");
+        waitForPage();
+    }
+
+    /// The first woman of the first day's street, up to the first frame on which her first answers slide in.
+    void openFirstAnswers() {
+        startAt(SceneId::ScoutScene, R"("days":1,"op":0)");
+        meet(true);
+        stepUntil([&] { return isShown(LINE); });
+        tap(TALK_AREA);
+        stepUntil([&] { return isShown(ANSWERS); });
+    }
+    /// Past the page that explains the answers, up to the first frame of the page that a wrong answer brings.
+    void pointAtTheRightAnswer() {
+        openFirstAnswers();
+        stepUntil([&] { return isShown(DELTA); });
+        tap(DIALOG);
+        step();
+        tap(answerButton(2));
+        waitForPage();
+    }
+    /// The only woman whom the first level lets walk there.
+    const WomanDataMasta& firstWoman() const { return *main().pro->getWomanAreaList(1)[1]; }
+    std::string answerButton(int code) const {
+        for (const char* box : {"1", "2", "3"})
+            if (text(ANSWERS + ".answer" + box + "._in.naiyo_txt") == firstWoman().getSentakushi(1)[code])
+                return ANSWERS + ".answer" + box + "._in";
+        return "";
+    }
+
+    /// Taps the control where it stands, whether or not a finger can reach it there.
+    void tapWhereItStands(const std::string& path) {
+        const DisplayObject& control = game->get(path);
+        game->tap(game->reach(control).value_or(control.stageBounds().centre()));
+    }
+
+    static inline const std::string ANSWERS = "scout_pop.selectBox";
+    static inline const std::string TALK_AREA = "scout_pop._animation.tapArea";
+    static inline const std::string LINE = "scout_pop._animation._in.talkBox.naiyo_txt";
 
     int page() const { return clip(DIALOG).currentFrame(); }
     bool isRunning() const { return main().tutorial_pop && main().tutorial_pop->startFlg; }
@@ -193,6 +249,59 @@ TEST_F(TutorialTest, ABoxAtTheTopHoldsItsBossAndStaysOnTheScreen) {
         const Rect box = shown.find("box")->stageBounds(), boss = shown.find("boss")->stageBounds();
         EXPECT_EQ(boss.intersected(box), boss) << frame;
         EXPECT_EQ(box.intersected(main().visibleArea()), box) << frame;
+    }
+}
+
+/// A player who taps at what the page is about to point at, wherever it stands, on any frame from the page's first
+/// until its hand shows: each tap does what the page asks, or nothing at all, and then the hand comes as it would have.
+TEST_F(TutorialTest, ATapBeforeTheHandDoesWhatThePageAsksOrNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrive;
+        std::function<std::string()> control;
+        /// The one page that may show meanwhile, and the mark that it shows once it is ready.
+        int page;
+        std::string hand;
+        /// What the page asks for has been done.
+        std::function<bool()> asked;
+        /// What a tap that does nothing leaves as it was.
+        std::function<std::string()> state;
+    };
+    const auto scene = [&] { return std::string(game->sceneName()); };
+    const auto line = [&] { return text(LINE); };
+    // The answers slide in before the page that explains them, and only a tap on that page closes it.
+    const auto explained = [&] { return !isRunning() && page() == 10 && line() == firstWoman().getFirstTalk(); };
+    const Case cases[] = {
+        {"the day's start", [&] { enterHub(holding({1})); }, [] { return PHONE + "start_btn"; }, 13, FINGER,
+         [&] { return scene() == "GameScene" && !isRunning(); }, scene},
+        {"the way to the map, once more", [&] { comeBackFromTheMap(); }, [] { return PHONE + "scout_icon.in_icon"; }, 4,
+         FINGER, [&] { return scene() == "MapScene"; }, scene},
+        {"a wrong answer", [&] { openFirstAnswers(); }, [&] { return answerButton(2); }, 10, DELTA, explained, line},
+        {"the right answer", [&] { openFirstAnswers(); }, [&] { return answerButton(1); }, 10, DELTA, explained, line},
+        {"the right answer, pointed at", [&] { pointAtTheRightAnswer(); }, [&] { return answerButton(1); }, 11, ANSWER,
+         [&] { return !isRunning() && line() == firstWoman().getScoutReactions(1)[1]; }, line},
+    };
+    for (const Case& each : cases) {
+        each.arrive();
+        const int handAt = stepUntil([&] { return isShown(each.hand); });
+        const std::string untouched = each.state();
+        for (int frame = 0; frame <= handAt; ++frame) {
+            each.arrive();
+            step(frame);
+            const std::string home = scene();
+            tapWhereItStands(each.control());
+            std::vector<int> pages;
+            bool handAsBefore = false;
+            for (int later = frame + 1; later <= handAt + 30; ++later) {
+                step();
+                if (scene() == home && isRunning() && isShown(DIALOG))
+                    pages.push_back(page());
+                if (later == std::max(handAt, frame + 1))
+                    handAsBefore = isShown(each.hand) && each.state() == untouched;
+            }
+            EXPECT_THAT(pages, Each(each.page)) << each.name << ", tapped on frame " << frame;
+            EXPECT_TRUE(each.asked() || handAsBefore) << each.name << ", tapped on frame " << frame;
+        }
     }
 }
 

@@ -37,24 +37,6 @@ protected:
     std::vector<ScoutWalker*> walkers() const { return childrenNamed<ScoutWalker>("walker"); }
     std::vector<Clip*> coins() const { return childrenNamed("coin"); }
 
-    /// Keeps tapping on a woman, or on a passer-by, until the avatar has met one.
-    void meet(bool woman) {
-        Weak<ScoutWalker> chosen;
-        stepUntil([&] {
-            if (chosen && chosen->hitFlg)
-                return true;
-            if (isShown("/tutorial_pop._dialog"))
-                game->tap(Point{320, 480});
-            for (ScoutWalker* walker : walkers())
-                if (!chosen && !walker->hitFlg && (walker->woman() != nullptr) == woman && walker->x > 200 &&
-                    walker->x < 400)
-                    chosen = walker;
-            if (chosen)
-                game->tap(chosen->position());
-            return false;
-        });
-    }
-
     std::string answerButton(int question, int code) const {
         for (const char* box : {"1", "2", "3"})
             if (text(BOX + box + "._in.naiyo_txt") == firstWoman().getSentakushi(question)[code])
@@ -68,8 +50,12 @@ protected:
         step(15);
     }
 
+    /// Answers as soon as a finger reaches the answer: after the tutorial, the answers need not have come to rest.
     void talk(int firstCode, int secondCode) {
-        openAnswers();
+        stepUntil([&] { return isShown(LINE); });
+        tap(TALK_AREA);
+        stepUntil([&] { return game->canTap(answerButton(1, firstCode)); });
+        EXPECT_FALSE(clip("scout_pop.selectBox").isAtLastFrame());
         tap(answerButton(1, firstCode));
         EXPECT_EQ(text(LINE), firstWoman().getScoutReactions(1)[firstCode]);
         step(50);

@@ -3,6 +3,7 @@
 #include "frame/Main.h"
 #include "frame/SceneController.h"
 #include "runtime/display/TextField.h"
+#include "scouting/street/ScoutWalker.h"
 
 #include <filesystem>
 #include <fstream>
@@ -71,6 +72,25 @@ void GameTest::waitAndTap(std::string_view path) {
     for (int frames = 0; frames < 10000 && !game->canTap(path); ++frames)
         step();
     tap(path);
+}
+
+void GameTest::meet(bool woman) {
+    Weak<ScoutWalker> chosen;
+    stepUntil([&] {
+        if (chosen && chosen->hitFlg)
+            return true;
+        if (isShown("/tutorial_pop._dialog"))
+            game->tap(Point{320, 480});
+        for (const auto& child : clip("").children()) {
+            auto* walker = dynamic_cast<ScoutWalker*>(child.get());
+            if (walker && !chosen && !walker->hitFlg && (walker->woman() != nullptr) == woman && walker->x > 200 &&
+                walker->x < 400)
+                chosen = walker;
+        }
+        if (chosen)
+            game->tap(chosen->position());
+        return false;
+    });
 }
 
 std::string GameTest::text(std::string_view path) const {

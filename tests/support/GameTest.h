@@ -45,6 +45,9 @@ protected:
     void tap(std::string_view path) { game->tap(path); }
     /// Waits until a finger can reach it, and taps it.
     void waitAndTap(std::string_view path);
+    /// On the street: keeps tapping on a woman, or on a passer-by, and on the tutorial's pages, until the avatar has
+    /// met one.
+    void meet(bool woman);
 
     std::string text(std::string_view path) const;
     bool isShown(std::string_view path) const;

@@ -31,10 +31,7 @@ void GirlBook::open(const ManDataMasta& customer, bool inTutorial, std::function
     tutorialFlg = inTutorial;
     selected = nullptr;
     for (GirlIchiranMC* cell : cells) {
-        myClickManager.addEventListener(cell->touchArea, [this, cell, mayPick] {
-            if (mayPick())
-                pick(*cell);
-        });
+        myClickManager.addEventListener(cell->touchArea, [this, cell, mayPick] { return mayPick() && pick(*cell); });
     }
     for (int rank = 1; rank <= RANK_COUNT; ++rank)
         myClickManager.addEventListener(*tabs[rank - 1], [this, rank] { requestPage(rank); });
@@ -58,11 +55,12 @@ void GirlBook::loadPage() {
     }
 }
 
-void GirlBook::pick(GirlIchiranMC& cell) {
+bool GirlBook::pick(GirlIchiranMC& cell) {
     if (!savedata.getGirlKaihouFlg(cell.myData->getIndex()))
-        return;
+        return false;
     soundMaster.playSE(SoundMaster::SE_CLICK);
     selected = &cell;
+    return true;
 }
 
 void GirlBook::requestPage(int rank) {

@@ -17,7 +17,8 @@ public:
 
 private:
     void loadPage();
-    void pick(GirlIchiranMC& cell);
+    /// Whether the cell was picked: only a woman of the club can be.
+    bool pick(GirlIchiranMC& cell);
     void requestPage(int rank);
 
     Clip& penMC;

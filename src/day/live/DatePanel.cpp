@@ -131,7 +131,7 @@ void DatePanel::toYell() {
 
 void DatePanel::call_telephone() {
     callingFlg = Phone::Ringing;
-    main.myClickManager->addEventListener(tel_icon, [this] { _tapTelephone(); });
+    main.myClickManager->addEventListener(tel_icon, [this] { return _tapTelephone(); });
     main.soundMaster->playSE(SoundMaster::SE_VIBLATION);
 }
 
@@ -148,14 +148,15 @@ void DatePanel::stepPhoneIcon() {
         scene.callTutorial(9, 0, 14);
 }
 
-void DatePanel::_tapTelephone() {
+bool DatePanel::_tapTelephone() {
     if (callingFlg != Phone::Ringing)
-        return;
+        return false;
     main.soundMaster->stopSE(SoundMaster::SE_VIBLATION);
     main.soundMaster->playSE(SoundMaster::SE_SMAPHO_TAP);
     callingFlg = Phone::Tapped;
     main.myClickManager->removeEventListener(tel_icon);
     shuMC.gotoAndStop("spFrame");
+    return true;
 }
 
 bool DatePanel::handOverComplaint() {

@@ -51,7 +51,8 @@ private:
     void stepLive();
     void watchOutcome();
     void _yell_btn(Point finger);
-    void _tapTelephone();
+    /// Whether the phone was answered: it answers only while it rings.
+    bool _tapTelephone();
     void raiseStress(const WomanDataMasta& woman, int plan);
     void pay(double reward, bool doubled);
     void playOutcome(Clip& clip);

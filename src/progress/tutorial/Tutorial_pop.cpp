@@ -82,7 +82,9 @@ void Tutorial_pop::pointAt(DisplayObject& target, TutorialPage::Mark mark) {
         finger = {};
     }
     target_button = &target;
-    target.on(PointerEvent::CLICK).connect(*this, [this](const PointerEvent&) { clickFlg = clickFlg || !isGuarded(); });
+    // A tap counts once the target has acted on it: a control that does not listen yet, or refuses the tap, has not
+    // done what the page asks.
+    target.on(MyClick::MY_TAKEN).connect(*this, [this](const PointerEvent&) { clickFlg = clickFlg || !isGuarded(); });
     blockScene(false);
 
     if (mark == TutorialPage::Mark::Answer) {
@@ -227,7 +229,7 @@ double Tutorial_pop::handCost(const Surroundings& around) {
 
 void Tutorial_pop::stopWatching() {
     if (target_button)
-        target_button->on(PointerEvent::CLICK).disconnect(*this);
+        target_button->on(MyClick::MY_TAKEN).disconnect(*this);
 }
 
 void Tutorial_pop::blockScene(bool blocks) {

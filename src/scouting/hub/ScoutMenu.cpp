@@ -80,19 +80,21 @@ void ScoutMenu::addEvents() {
 void ScoutMenu::addShortcut(Clip& button, Restriction allowedUnder, bool& request) {
     myClickManager.addEventListener(button, [this, allowedUnder, &request] {
         if (seigenFlg != NO_RESTRICTION && seigenFlg != allowedUnder)
-            return;
+            return false;
         soundMaster.playSE(SoundMaster::SE_SMAPHO_TAP);
         request = true;
+        return true;
     });
 }
 
 void ScoutMenu::addApp(Clip& button, const Clip& icon, const char* splashName, bool& request) {
     myClickManager.addEventListener(button, [this, &icon, splashName, &request] {
         if (seigenFlg != NO_RESTRICTION)
-            return;
+            return false;
         soundMaster.playSE(SoundMaster::SE_SMAPHO_TAP);
         myClickManager.removeEventListenerAll(*this);
         splash(menuBox.child(splashName), icon, request);
+        return true;
     });
 }
 

@@ -107,9 +107,10 @@ void ScoutScene::addEvents() {
     const auto addButton = [this](DisplayObject& button, auto accepts, auto act) {
         myClickManager.addEventListener(button, [=, this] {
             if (!accepts())
-                return;
+                return false;
             soundMaster.playSE(SoundMaster::SE_CLICK);
             act();
+            return true;
         });
     };
     const auto isFree = [this] { return !busyFlg && !seigenFlg; };

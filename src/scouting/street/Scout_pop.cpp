@@ -84,7 +84,7 @@ void Scout_pop::addEvents() {
     myClickManager.addEventListener(tw_btn, [this] { shareLine(womData->getName(), naiyo_txt.text()); });
     myClickManager.addTapArea(_animation.child("tapArea"), [this] { tapTalkBox(); });
     for (int box = 1; box <= ANSWERS; ++box)
-        myClickManager.addEventListener(answerButton(box), [this, box] { tapAnswer(box); });
+        myClickManager.addEventListener(answerButton(box), [this, box] { return tapAnswer(box); });
 }
 
 void Scout_pop::_stop() {
@@ -182,19 +182,20 @@ void Scout_pop::tapTalkBox() {
     }
 }
 
-void Scout_pop::tapAnswer(int box) {
+bool Scout_pop::tapAnswer(int box) {
     if (!awaitsAnswer())
-        return;
+        return false;
     const int code = codeIn(box);
     if (isTutored() && code != RIGHT_ANSWER) {
         callTutorial(1);
-        return;
+        return false;
     }
     soundMaster.playSE(SoundMaster::SE_SENTAKUSHI_TAP);
     if (question() == 1)
         answerFirst(code);
     else
         answerSecond(code);
+    return true;
 }
 
 void Scout_pop::answerFirst(int code) {
@@ -227,6 +228,11 @@ void Scout_pop::giveVerdict() {
         return;
     showFrom(failureMC, 2);
     soundMaster.playSE(SoundMaster::SE_SCOUT_FAILURE);
+}
+
+bool Scout_pop::awaitsAnswer() const {
+    const bool waits = sentaku_step == Quiz::FirstAnswer || sentaku_step == Quiz::SecondAnswer;
+    return waits && (statsFlg == Phase::Quiz || !isTutored());
 }
 
 DisplayObject* Scout_pop::getTrueSentakushi() const {

@@ -48,14 +48,17 @@ private:
     void success_loop();
 
     void tapTalkBox();
-    void tapAnswer(int box);
+    /// Whether the answer was taken.
+    bool tapAnswer(int box);
     void answerFirst(int code);
     void answerSecond(int code);
     void persuade();
     void giveVerdict();
 
     bool awaitsTap() const;
-    bool awaitsAnswer() const { return sentaku_step == Quiz::FirstAnswer || sentaku_step == Quiz::SecondAnswer; }
+    /// In the tutorial the answers count only once they stand still, where its page explains them; otherwise as soon
+    /// as they show.
+    bool awaitsAnswer() const;
     int question() const { return sentaku_step == Quiz::FirstAnswer ? 1 : 2; }
     int codeIn(int box) const { return answer_sheet[question()][box - 1]; }
     Clip& answerButton(int box) const { return selectBox.child("answer" + std::to_string(box) + "._in"); }
