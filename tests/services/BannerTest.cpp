@@ -1,5 +1,6 @@
 #include "OnlineTest.h"
 #include "adserver/Pages.h"
+#include "data/Savedata.h"
 
 #include <filesystem>
 #include <fstream>
@@ -406,6 +407,39 @@ TEST_P(BannerTest, ARectanglesSubstituteStandsInWithoutAdsAndAFramesOwnMottoWhil
         settle();
         EXPECT_EQ(viewOf(screen.page), place);
     }
+}
+
+TEST_P(BannerTest, TheResultSheetsAdMakesWayForTheWheelAndComesBackWhenItCloses) {
+    endADay();
+    settle();
+    const Rect place = game->get(SHEET + "ad_rect").stageBounds();
+    ASSERT_EQ(viewOf("width=540"), place);
+    waitAndTap(SHEET + "shosai_btn");
+    step(SECOND);
+    EXPECT_FALSE(viewOf("width=540"));
+    waitAndTap("result_pop.shosai_pop.back_btn");
+    step();
+    EXPECT_EQ(viewOf("width=540"), place);
+}
+
+TEST_P(BannerTest, ANoticeAsksForAFreshPageAsItOpensOnceItsPageHasGrownOld) {
+    const std::string notice = "levelup_pop._dialog._in.";
+    startOnline(SceneId::StandbyScene, holding({1}) + R"(,"scoutExps":[null,9999,0,0,0,0,0,0,0])");
+    waitAndTap(notice + "close_btn");
+    settle();
+    ASSERT_THAT(requests("width=384"), SizeIs(1));
+
+    // A minute later the page is old, and the next notice opens.
+    step(61 * SECOND);
+    savedata().setScoutExp(1, 99999);
+    goTo(SceneId::StandbyScene);
+    ASSERT_TRUE(isShown("levelup_pop"));
+    EXPECT_FALSE(clip("levelup_pop._dialog").isAtLastFrame());
+    waitForRequests("width=384", 2);
+    settle();
+    stepUntil([&] { return game->canTap(notice + "close_btn"); });
+    const Rect place = game->get(notice + "rect_384").stageBounds();
+    EXPECT_EQ(viewOf("width=384"), place);
 }
 
 TEST_P(BannerTest, AServerThatIsDownOrSilentCostsNoFrameAndLeavesPicturesInTheAdsPlaces) {
