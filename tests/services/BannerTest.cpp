@@ -1,5 +1,6 @@
 #include "OnlineTest.h"
 #include "adserver/Pages.h"
+#include "data/Savedata.h"
 
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,20 @@ protected:
                 inside.push_back(screen.at(x, y));
         return inside;
     }
+
+    /// Starts a day in which every man is turned away, and runs it to its result sheet.
+    void endADay() {
+        startOnline(SceneId::GameScene, holding({1}));
+        tap("skip_btn");
+        for (int frame = 0; !game->canTap("result_pop.tw_btn"); ++frame, step()) {
+            ASSERT_LT(frame, 20000) << "the day does not end";
+            for (const char* button : {"shoukai_pop._animation.touchArea", "shoukai_pop._animation.deny_btn._in"})
+                if (game->canTap(button))
+                    tap(button);
+        }
+    }
+
+    static inline const std::string SHEET = "result_pop._animation.";
 };
 ON_EVERY_DEVICE(BannerTest);
 
@@ -326,59 +341,105 @@ TEST_P(BannerTest, TheCarMenusPlateShowsItsMottoUntilItsPageHasCome) {
     EXPECT_EQ(viewOf("bgcolor=171815"), (Rect{place.x, place.y, 550, 80}));
 }
 
-TEST_P(BannerTest, ARectanglesFrameHoldsItsMottoWhileThePageLoadsAndThenTheAd) {
+TEST_P(BannerTest, ARectanglesSubstituteStandsInWithoutAdsAndAFramesOwnMottoWhileItsPageLoads) {
     struct Screen {
         std::string name;
         std::function<void()> open;
-        std::string page, frame, motto, placeholder;
+        std::string page, frame, substitute, placeholder;
+        /// The motto that the frame holds under the page, if it has one.
+        std::string motto;
     };
-    const std::string sheet = "result_pop._animation.", fame = "sendenchu_pop._dialog._in.";
+    const std::string notice = "levelup_pop._dialog._in.", fame = "sendenchu_pop._dialog._in.";
     const Screen screens[] = {
-        {"the day's result",
+        {"a notice",
          [&] {
-             startOnline(SceneId::GameScene, holding({1}));
-             tap("skip_btn");
-             // Every man is turned away, so that the day runs to its end.
-             for (int frame = 0; !game->canTap("result_pop.tw_btn"); ++frame, step()) {
-                 ASSERT_LT(frame, 20000) << "the day does not end";
-                 for (const char* button : {"shoukai_pop._animation.touchArea", "shoukai_pop._animation.deny_btn._in"})
-                     if (game->canTap(button))
-                         tap(button);
-             }
+             // The notice opens as the hub starts, and its page is being held: no settling on the way there.
+             startOnline(SceneId::ListScene, holding({1}) + R"(,"scoutExps":[null,9999,0,0,0,0,0,0,0])");
+             goTo(SceneId::StandbyScene);
+             stepUntil([&] { return game->canTap(notice + "close_btn"); });
          },
-         "width=540", sheet + "_waku", sheet + "shakunMC", sheet + "ad_rect"},
+         "width=384", notice + "_waku", notice + "dummyMC", notice + "rect_384"},
+        {"the day's result", [&] { endADay(); }, "width=540", SHEET + "_waku", SHEET + "shakunMC", SHEET + "ad_rect"},
         {"a rise in fame",
          [&] {
              startOnline(SceneId::SendenScene, R"("money":100000000)");
              waitAndTap("_dialog.senden_btn");
              stepUntil([&] { return clip("sendenchu_pop._dialog").isAtLastFrame(); });
          },
-         "width=384", fame + "_waku", fame + "_waku.shakunMC", fame + "rec_384"},
+         "width=384", fame + "_waku", fame + "dummyMC", fame + "rec_384", fame + "_waku.shakunMC"},
     };
     // The frame's own inside, which shows where nothing covers it.
     const Color empty = *Color::parse("#1D1033");
+    const std::string online = options.server;
 
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.name);
+        options.server = "127.0.0.1:1";
+        screen.open();
+        ASSERT_FALSE(ads().sinsaCheck());
+        EXPECT_TRUE(isShown(screen.substitute));
+        EXPECT_FALSE(isShown(screen.frame));
+        EXPECT_EQ(viewCount(), 0);
+
+        options.server = online;
+        const std::size_t asked = requests(screen.page).size();
         hold(screen.page);
         screen.open();
         ASSERT_TRUE(ads().sinsaCheck());
         step();
-        waitForRequests(screen.page, 1);
+        waitForRequests(screen.page, asked + 1);
         step(2 * SECOND);
         EXPECT_FALSE(viewOf(screen.page));
         EXPECT_TRUE(isShown(screen.frame));
-        EXPECT_TRUE(isShown(screen.motto));
+        EXPECT_FALSE(isShown(screen.substitute));
         const std::vector<Color> inside = plate(screen.placeholder);
-        EXPECT_LT(std::ranges::count(inside, empty), inside.size() / 20) << "the frame stands empty";
+        const auto bare = static_cast<std::size_t>(std::ranges::count(inside, empty));
         const Rect place = game->get(screen.placeholder).stageBounds();
-        EXPECT_EQ(game->get(screen.motto).stageBounds().intersected(place), place)
-            << "the motto does not fill the frame";
+        if (screen.motto.empty()) {
+            EXPECT_GT(bare, inside.size() * 9 / 10) << "something stands in the frame while its page loads";
+        } else {
+            EXPECT_LT(bare, inside.size() / 20) << "the frame stands empty";
+            EXPECT_EQ(game->get(screen.motto).stageBounds().intersected(place), place)
+                << "the motto does not fill the frame";
+        }
 
         release();
         settle();
         EXPECT_EQ(viewOf(screen.page), place);
     }
+}
+
+TEST_P(BannerTest, TheResultSheetsAdMakesWayForTheWheelAndComesBackWhenItCloses) {
+    endADay();
+    settle();
+    const Rect place = game->get(SHEET + "ad_rect").stageBounds();
+    ASSERT_EQ(viewOf("width=540"), place);
+    waitAndTap(SHEET + "shosai_btn");
+    step(SECOND);
+    EXPECT_FALSE(viewOf("width=540"));
+    waitAndTap("result_pop.shosai_pop.back_btn");
+    step();
+    EXPECT_EQ(viewOf("width=540"), place);
+}
+
+TEST_P(BannerTest, ANoticeAsksForAFreshPageAsItOpensOnceItsPageHasGrownOld) {
+    const std::string notice = "levelup_pop._dialog._in.";
+    startOnline(SceneId::StandbyScene, holding({1}) + R"(,"scoutExps":[null,9999,0,0,0,0,0,0,0])");
+    waitAndTap(notice + "close_btn");
+    settle();
+    ASSERT_THAT(requests("width=384"), SizeIs(1));
+
+    // A minute later the page is old, and the next notice opens.
+    step(61 * SECOND);
+    savedata().setScoutExp(1, 99999);
+    goTo(SceneId::StandbyScene);
+    ASSERT_TRUE(isShown("levelup_pop"));
+    EXPECT_FALSE(clip("levelup_pop._dialog").isAtLastFrame());
+    waitForRequests("width=384", 2);
+    settle();
+    stepUntil([&] { return game->canTap(notice + "close_btn"); });
+    const Rect place = game->get(notice + "rect_384").stageBounds();
+    EXPECT_EQ(viewOf("width=384"), place);
 }
 
 TEST_P(BannerTest, AServerThatIsDownOrSilentCostsNoFrameAndLeavesPicturesInTheAdsPlaces) {

@@ -11,7 +11,7 @@
 namespace vumo {
 
 Result_pop::Result_pop(ClipSource source, GameScene& day)
-    : Base_pop(source), scene(day), ad(_animation, *main.ad_rectan_540, "_waku", "ad_rect") {
+    : Base_pop(source), scene(day), ad(_animation, *main.ad_rectan_540, "_waku", "ad_rect", "shakunMC") {
     blocker->_start(*this);
     _animation.onHook.connect(*this, [this](const std::string& cue, const std::string&) { onSheetCue(cue); });
 }

@@ -26,7 +26,7 @@ constexpr double OFF_STAGE_X = 3000;
 } // namespace
 
 Sendenchu_pop::Sendenchu_pop(ClipSource source)
-    : GameClip(source), ad(_dialog.child("_in"), *main.ad_rectan_384, "_waku", "rec_384") {
+    : GameClip(source), ad(_dialog.child("_in"), *main.ad_rectan_384, "_waku", "rec_384", "dummyMC") {
     _remove();
 }
 
@@ -47,7 +47,6 @@ void Sendenchu_pop::_start() {
 void Sendenchu_pop::layOut() {
     panel.y = ad.allowed() ? dialog_default_position.y : PANEL_Y_WITHOUT_AD;
     close_btn.y = ad.allowed() ? CLOSE_Y_BELOW_AD : CLOSE_Y_WITHOUT_AD;
-    _dialog.child("_in.dummyMC").visible = !ad.allowed();
 }
 
 void Sendenchu_pop::_reload() {

@@ -7,7 +7,7 @@
 namespace vumo {
 
 Notice::Notice(ClipSource source, std::string_view panelPath)
-    : Base_pop(source), panel(child(panelPath)), ad(panel, *main.ad_rectan_384, "_waku", "rect_384") {
+    : Base_pop(source), panel(child(panelPath)), ad(panel, *main.ad_rectan_384, "_waku", "rect_384", "dummyMC") {
     setSynchroBgAlpha(child<DisplayObject>("_bg"), *this);
 }
 

@@ -8,8 +8,10 @@
 
 namespace vumo {
 
-RectangleAd::RectangleAd(Clip& holder, Ad& slot, std::string_view frame, std::string_view placeholder)
-    : slot(slot), frame(holder.child<DisplayObject>(frame)), placeholder(holder.child<DisplayObject>(placeholder)) {}
+RectangleAd::RectangleAd(Clip& holder, Ad& slot, std::string_view frame, std::string_view placeholder,
+                         std::string_view substitute)
+    : slot(slot), frame(holder.child<DisplayObject>(frame)), placeholder(holder.child<DisplayObject>(placeholder)),
+      substitute(substitute.empty() ? nullptr : &holder.child<DisplayObject>(substitute)) {}
 
 void RectangleAd::prepare(bool fetchEarly) {
     ad_startFlg = false;
@@ -17,6 +19,8 @@ void RectangleAd::prepare(bool fetchEarly) {
     if (sinsaCheck && fetchEarly)
         slot._reload_sec_over();
     frame.visible = sinsaCheck;
+    if (substitute)
+        substitute->visible = !sinsaCheck;
 }
 
 void RectangleAd::show(Reload reload) {
