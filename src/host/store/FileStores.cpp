@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vumo {
@@ -156,14 +157,26 @@ bool exists(const std::string& path) {
     return std::filesystem::exists(path, error);
 }
 
-/// A file that cannot be read is moved out of the way of later flushes, since a person may still mend it. Each file has
-/// one place aside, which its next damage takes, so that a file that is damaged at every start does not fill the disk.
-void setAside(const std::string& file) {
-    const std::string aside = file + ".damaged";
-    std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    std::cerr << file << " cannot be read" << (error ? ", nor set aside as " : "; it is set aside as ") << aside
-              << "\n";
+/// What stands at a path, a link not followed: S_IFREG, S_IFDIR, S_IFLNK and so on, or 0 for nothing.
+mode_t typeAt(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+/// A file that cannot be read, or anything else in the way of a save, is moved out of the way of later flushes, since a
+/// person may still mend it. Each name has one place aside, which its next damage takes, so that a file that is damaged
+/// at every start does not fill the disk. A directory that stands there is not emptied but set aside in its turn.
+bool setAside(const std::string& name, const char* why) {
+    const std::string aside = name + ".damaged";
+    bool isMoved = std::rename(name.c_str(), aside.c_str()) == 0;
+    // What was set aside before gives way: a file goes, as the next damage takes its place; a directory is set aside in
+    // its turn, under a longer name.
+    if (!isMoved && errno == ENOTDIR)
+        isMoved = unlink(aside.c_str()) == 0 && std::rename(name.c_str(), aside.c_str()) == 0;
+    else if (!isMoved && (errno == EISDIR || errno == ENOTEMPTY || errno == EEXIST))
+        isMoved = setAside(aside, " stands where a damaged file goes") && std::rename(name.c_str(), aside.c_str()) == 0;
+    std::cerr << name << why << (isMoved ? "; it is set aside as " : ", nor set aside as ") << aside << "\n";
+    return isMoved;
 }
 
 /// A file descriptor that closes itself.
@@ -183,9 +196,9 @@ public:
             const bool isDamaged = exists(path);
             read = readEntries(good);
             if (!read && exists(good))
-                setAside(good);
+                setAside(good, " cannot be read");
             if (isDamaged)
-                setAside(path);
+                setAside(path, " cannot be read");
             // Only a save that was cut off between its renames leaves its new file and no other.
             if (read && isDamaged)
                 std::cerr << good << ", the state before the last save, is used in its place\n";
@@ -340,14 +353,25 @@ Store& FileStores::open(const std::string& name) {
 }
 
 bool FileStores::write(const std::string& path, const std::string& content) {
-    const std::string fresh = path + ".new";
-    const Descriptor file{allows(Step::Create) ? ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)
-                                               : -1};
+    const std::string fresh = path + ".new", good = path + ".good";
+    constexpr const char* odd = " is not a file that the game wrote";
+    // The new file is made afresh, so that nothing that stands in its place is written into, nor through.
+    const bool isClear =
+        typeAt(fresh) == S_IFDIR ? setAside(fresh, odd) : unlink(fresh.c_str()) == 0 || errno == ENOENT;
+    const Descriptor file{isClear && allows(Step::Create)
+                              ? ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)
+                              : -1};
+    // Only a file is kept as the last good one; whatever else stands at either name is set aside.
+    const auto keepLastGood = [&] {
+        for (const std::string& name : {good, path})
+            if (const mode_t type = typeAt(name); type != 0 && type != S_IFREG && !setAside(name, odd))
+                return false;
+        return std::rename(path.c_str(), good.c_str()) == 0 || errno == ENOENT;
+    };
     // Between the two renames there is only the last good file, which the next start would use.
     return file.number >= 0 && allows(Step::Write) &&
            ::write(file.number, content.data(), content.size()) == std::ssize(content) && allows(Step::Sync) &&
-           fsync(file.number) == 0 && allows(Step::KeepLastGood) &&
-           (std::rename(path.c_str(), (path + ".good").c_str()) == 0 || errno == ENOENT) && allows(Step::Replace) &&
+           fsync(file.number) == 0 && allows(Step::KeepLastGood) && keepLastGood() && allows(Step::Replace) &&
            std::rename(fresh.c_str(), path.c_str()) == 0 && allows(Step::SyncDirectory) &&
            (lock < 0 || fsync(lock) == 0);
 }
