@@ -50,12 +50,17 @@ protected:
     std::string directory = testing::TempDir() + "stores-XXXXXX";
 };
 
-TEST_F(FileStoresTest, KeepsNumbersTextsAndListsWithEmptySlots) {
-    const std::string content = R"({"list":[null,3,"あ"],"rate":0.25,"time":1775012400000})";
+TEST_F(FileStoresTest, KeepsNumbersTextsAndListsWithEmptySlotsAndWhatItDoesNotUnderstandAsItStands) {
+    // The keys that the game asked for come first.
+    const std::string content = R"({"list":[null,3,"あ"],"u_list":[1,[2],{"a":3},"x",true],"u_object":{"a":[true,)"
+                                R"({"b":null},[]],"c":"x","d":{}},"rate":0.25,"time":1775012400000,"u_false":false,)"
+                                R"("u_null":null,"u_true":true})";
     write(content);
     FileStores stores(directory);
     Store& store = stores.open("vumo");
     EXPECT_EQ(store.get("list"), StoreValue(StoreValue::List{{}, 3.0, std::string("あ")}));
+    EXPECT_EQ(store.get("u_list"), StoreValue(StoreValue::List{1.0, {}, {}, std::string("x"), {}}));
+    EXPECT_TRUE(store.get("u_object").isMissing());
     EXPECT_TRUE(store.get("other").isMissing());
     store.flush();
     EXPECT_EQ(read("vumo.json"), content + "\n");
@@ -115,7 +120,8 @@ TEST_F(FileStoresTest, AStoreThatWasReadIsWrittenSoThatItCanBeReadAgain) {
         return keys;
     };
     std::string braces = ",\"braces\":[{}";
-    while (braces.size() < 4'000'000)
+    StoreValue::List emptySlots(1);
+    for (; braces.size() < 4'000'000; emptySlots.emplace_back())
         braces += ",{}";
     // The keys that no one uses are kept as they were, unless the file would then be too large to read.
     const struct {
@@ -124,7 +130,7 @@ TEST_F(FileStoresTest, AStoreThatWasReadIsWrittenSoThatItCanBeReadAgain) {
     } cases[] = {{many("1e5"), "k1000001", 1e5},
                  {many("9007199254740993"), "k1000000", 9007199254740993.0},
                  {many("{}"), "k1000000", {}},
-                 {braces + "]", "braces", {}}};
+                 {braces + "]", "braces", emptySlots}};
     for (const auto& [foreign, key, kept] : cases) {
         SCOPED_TRACE(foreign.substr(0, 30));
         write(R"({"days":2,"money":2000)" + foreign + "}");

@@ -54,15 +54,16 @@ std::string jsonOf(const std::string& key, std::string_view valueJson) {
     return encoded(key) + ":" + std::string(valueJson);
 }
 
-/// Reads an object from key to number, text or flat list; every other value counts as missing and is left out. A number
-/// keeps the form that it was read in, and no value is written longer than it was read but an object or a list in a
-/// list, which becomes null. So a file that was read can be written back as long as the game adds little to it.
+/// Reads an object from key to number, text or flat list; every other value, and a list or object in a list, reads as
+/// missing. Each value keeps the text that it was read in, spaces left out, so that what the game does not understand
+/// is written back as it stands, and no value is written longer than it was read: a file that was read can be written
+/// back as long as the game adds little to it.
 class Reader {
 public:
     Entries entries;
 
     bool null() { return add({}, "null"); }
-    bool boolean(bool) { return add({}, "null"); }
+    bool boolean(bool value) { return add({}, value ? "true" : "false"); }
     bool number_integer(std::int64_t number) { return add(static_cast<double>(number), std::to_string(number)); }
     bool number_unsigned(std::uint64_t number) { return add(static_cast<double>(number), std::to_string(number)); }
     bool number_float(double number, const std::string& asRead) { return add(number, asRead); }
@@ -70,74 +71,70 @@ public:
         const std::string json = encoded(text);
         return add(std::move(text), json);
     }
-    bool binary(Json::binary_t&) { return add({}, "null"); }
+    bool binary(Json::binary_t&) { return false; }
     bool key(std::string& name) {
-        if (ignored == 0)
+        if (depth == 1)
             currentKey = std::move(name);
+        else
+            (separate() += encoded(name)) += ':';
         return true;
     }
-    bool start_object(std::size_t) { return open(false); }
-    bool start_array(std::size_t) { return open(true); }
-    bool end_object() { return close(); }
-    bool end_array() { return close(); }
+    bool start_object(std::size_t) { return open('{'); }
+    bool start_array(std::size_t) { return open('['); }
+    bool end_object() { return close('}'); }
+    bool end_array() { return close(']'); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
 private:
-    enum Depth { Outside, InObject, InList };
+    /// The value's text so far, with a comma if what comes next follows a value or a key of its own.
+    std::string& separate() {
+        if (!json.empty() && json.back() != '[' && json.back() != '{' && json.back() != ':')
+            json += ',';
+        return json;
+    }
 
-    bool add(StoreValue value, std::string_view json) {
-        if (ignored > 0)
-            return true;
-        if (depth == InList) {
+    bool add(StoreValue value, std::string_view text) {
+        separate() += text;
+        if (depth == 1)
+            finish(std::move(value));
+        else if (depth == 2 && isList)
             list.push_back(std::move(value));
-            listJson += (listJson.size() > 1 ? "," : "") + std::string(json);
-        } else if (depth == InObject && !value.isMissing()) {
-            entries.insert_or_assign(currentKey, Entry{std::move(value), jsonOf(currentKey, json)});
-        } else if (depth == InObject) {
-            entries.erase(currentKey);
-        }
-        return depth != Outside;
+        return depth > 0;
     }
 
-    bool open(bool isList) {
-        if (ignored > 0 || (depth == InObject && !isList)) {
-            // An object in place of a value is missing; its own keys are not the store's.
-            if (ignored++ == 0)
-                entries.erase(currentKey);
-            return true;
-        }
-        if (depth == InList) {
-            add({}, "null");
-            ignored = 1;
-            return true;
-        }
-        if (depth == Outside && isList)
+    bool open(char bracket) {
+        if (depth == 0 && bracket == '[')
             return false;
-        depth = depth == Outside ? InObject : InList;
-        list.clear();
-        listJson = "[";
+        if (depth == 1)
+            isList = bracket == '[';
+        else if (depth == 2 && isList)
+            list.emplace_back();
+        if (depth++ > 0)
+            separate() += bracket;
         return true;
     }
 
-    bool close() {
-        if (ignored > 0) {
-            --ignored;
-        } else if (depth == InList) {
-            depth = InObject;
-            entries.insert_or_assign(currentKey, Entry{std::move(list), jsonOf(currentKey, listJson + "]")});
-            list = {};
-        } else {
-            depth = Outside;
-        }
+    bool close(char bracket) {
+        if (--depth > 0)
+            json += bracket;
+        if (depth == 1)
+            finish(isList ? StoreValue(std::move(list)) : StoreValue());
         return true;
     }
 
-    Depth depth = Outside;
-    /// How deep inside a value that counts as missing the reader is.
-    std::size_t ignored = 0;
+    void finish(StoreValue value) {
+        entries.insert_or_assign(currentKey, Entry{std::move(value), jsonOf(currentKey, json)});
+        json.clear();
+        list = {};
+    }
+
+    /// 0 outside the object, 1 in it, and one more in each list or object inside it.
+    std::size_t depth = 0;
     std::string currentKey;
+    /// Whether the value under the current key is a list, and its slots.
+    bool isList = false;
     StoreValue::List list;
-    std::string listJson;
+    std::string json;
 };
 
 std::optional<Entries> readEntries(const std::string& path) {
