@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <optional>
 #include <ranges>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace vumo {
 namespace {
@@ -48,12 +50,17 @@ protected:
     std::string directory = testing::TempDir() + "stores-XXXXXX";
 };
 
-TEST_F(FileStoresTest, KeepsNumbersTextsAndListsWithEmptySlots) {
-    const std::string content = R"({"list":[null,3,"あ"],"rate":0.25,"time":1775012400000})";
+TEST_F(FileStoresTest, KeepsNumbersTextsAndListsWithEmptySlotsAndWhatItDoesNotUnderstandAsItStands) {
+    // The keys that the game asked for come first.
+    const std::string content = R"({"list":[null,3,"あ"],"u_list":[1,[2],{"a":3},"x",true],"u_object":{"a":[true,)"
+                                R"({"b":null},[]],"c":"x","d":{}},"rate":0.25,"time":1775012400000,"u_false":false,)"
+                                R"("u_null":null,"u_true":true})";
     write(content);
     FileStores stores(directory);
     Store& store = stores.open("vumo");
     EXPECT_EQ(store.get("list"), StoreValue(StoreValue::List{{}, 3.0, std::string("あ")}));
+    EXPECT_EQ(store.get("u_list"), StoreValue(StoreValue::List{1.0, {}, {}, std::string("x"), {}}));
+    EXPECT_TRUE(store.get("u_object").isMissing());
     EXPECT_TRUE(store.get("other").isMissing());
     store.flush();
     EXPECT_EQ(read("vumo.json"), content + "\n");
@@ -113,7 +120,8 @@ TEST_F(FileStoresTest, AStoreThatWasReadIsWrittenSoThatItCanBeReadAgain) {
         return keys;
     };
     std::string braces = ",\"braces\":[{}";
-    while (braces.size() < 4'000'000)
+    StoreValue::List emptySlots(1);
+    for (; braces.size() < 4'000'000; emptySlots.emplace_back())
         braces += ",{}";
     // The keys that no one uses are kept as they were, unless the file would then be too large to read.
     const struct {
@@ -122,7 +130,7 @@ TEST_F(FileStoresTest, AStoreThatWasReadIsWrittenSoThatItCanBeReadAgain) {
     } cases[] = {{many("1e5"), "k1000001", 1e5},
                  {many("9007199254740993"), "k1000000", 9007199254740993.0},
                  {many("{}"), "k1000000", {}},
-                 {braces + "]", "braces", {}}};
+                 {braces + "]", "braces", emptySlots}};
     for (const auto& [foreign, key, kept] : cases) {
         SCOPED_TRACE(foreign.substr(0, 30));
         write(R"({"days":2,"money":2000)" + foreign + "}");
@@ -208,6 +216,113 @@ TEST_F(FileStoresTest, EachFileThatCouldNotBeReadIsKeptAsideInPlaceOfItsOwnEarli
         EXPECT_EQ(read("vumo.json.damaged"), damage);
         EXPECT_EQ(read("vumo.json.good.damaged"), R"({"days":40,"mon)" + damage);
     }
+}
+
+TEST_F(FileStoresTest, WhatStandsUnderTheStoresNamesNeitherStopsASaveNorIsWrittenThrough) {
+    std::string outside = testing::TempDir() + "outside-XXXXXX";
+    ASSERT_TRUE(mkdtemp(outside.data()));
+    const std::string target = outside + "/mine", absent = outside + "/absent", mine = R"({"days":9,"money":9000})";
+    enum Kind { File, Directory, Link, BrokenLink, Pipe };
+    const char* const kinds[] = {"file", "directory", "link", "broken link", "pipe"};
+    // What stands at each name, after vumo.json. A file is a damaged one; a directory holds a file.
+    using Entries = std::vector<std::pair<std::string, Kind>>;
+    const Entries cases[] = {
+        {{".good", Directory}},
+        {{".good", Directory}, {".good.damaged", File}},
+        {{".new", Directory}},
+        {{".new", Link}},
+        {{".new", BrokenLink}},
+        {{".new", Pipe}},
+        {{"", Directory}, {".damaged", File}},
+        {{"", Directory}, {".damaged", Directory}},
+        {{"", Directory}, {".damaged", Link}},
+        {{"", File}, {".damaged", Directory}},
+        {{"", File}, {".damaged", Link}},
+        {{"", Link}, {".good", Link}},
+        {{"", Pipe}, {".good", Pipe}},
+    };
+    const auto place = [&](const Entries& entries) {
+        for (const auto& [name, kind] : entries) {
+            const std::string path = directory + "/vumo.json" + name;
+            std::filesystem::remove(path);
+            if (kind == File)
+                std::ofstream(path) << "damaged";
+            if (kind == Directory)
+                std::filesystem::create_directory(path), std::ofstream(path + "/keep") << name;
+            if (kind == Link || kind == BrokenLink)
+                std::filesystem::create_symlink(kind == Link ? target : absent, path);
+            if (kind == Pipe) {
+                ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+            }
+        }
+    };
+    const auto asSaved = [](int day) {
+        return R"({"days":)" + std::to_string(day) + R"(,"money":)" + std::to_string(day * 1000) + "}\n";
+    };
+    // The last one, as the new file is about to be made, is what another program could do between any two steps.
+    enum Timing { BeforeTheStart, WhileRunning, AsTheNewFileIsMade };
+    const char* const timings[] = {"before the start", "while running", "as the new file is made"};
+    // What is left as the last good copy: a copy that the game saved, or nothing.
+    const auto goodCopy = [this]() -> std::optional<std::string> {
+        const auto type = std::filesystem::symlink_status(directory + "/vumo.json.good").type();
+        if (type == std::filesystem::file_type::not_found)
+            return std::nullopt;
+        return type == std::filesystem::file_type::regular ? read("vumo.json.good") : "not a file";
+    };
+    for (const Timing timing : {BeforeTheStart, WhileRunning, AsTheNewFileIsMade}) {
+        for (const Entries& entries : cases) {
+            std::string label = timings[timing] + std::string(":");
+            for (const auto& [name, kind] : entries)
+                label += " vumo.json" + name + " " + kinds[kind];
+            SCOPED_TRACE(label);
+            playUntil(2);
+            std::ofstream(target) << mine;
+            std::filesystem::remove(absent);
+            if (timing == BeforeTheStart)
+                place(entries);
+            {
+                FileStores stores(directory);
+                int failures = 0;
+                stores.onCannotWrite = [&] { ++failures; };
+                stores.open("vumo");
+                if (timing == WhileRunning)
+                    place(entries);
+                bool isPlaced = timing != AsTheNewFileIsMade;
+                stores.allows = [&](Step step) {
+                    if (step == Step::Create && !std::exchange(isPlaced, true))
+                        place(entries);
+                    return true;
+                };
+                save(stores, 3);
+                // A save that finds its way blocked as it makes the file tries again at the next flush.
+                stores.open("vumo").flush();
+                EXPECT_LE(failures, timing == AsTheNewFileIsMade ? 1 : 0);
+            }
+            // A damaged file that comes while the game runs is taken for a good one, as any file would be.
+            if (timing == BeforeTheStart || entries[0] != std::pair<std::string, Kind>("", File)) {
+                EXPECT_THAT(goodCopy(), testing::AnyOf(std::nullopt, asSaved(1), asSaved(2)));
+            }
+            EXPECT_EQ(dayAtNextStart(), 3);
+            {
+                FileStores stores(directory);
+                save(stores, 4);
+            }
+            EXPECT_EQ(dayAtNextStart(), 4);
+            EXPECT_EQ(goodCopy(), asSaved(3));
+            EXPECT_EQ((std::ostringstream() << std::ifstream(target).rdbuf()).str(), mine);
+            EXPECT_FALSE(std::filesystem::exists(absent));
+            // A directory is moved out of the way, never emptied.
+            std::vector<std::string> kept, placed;
+            for (const auto& [name, kind] : entries)
+                if (kind == Directory)
+                    placed.push_back(name);
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(directory))
+                if (entry.path().filename() == "keep")
+                    kept.push_back((std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str());
+            EXPECT_THAT(kept, testing::UnorderedElementsAreArray(placed));
+        }
+    }
+    std::filesystem::remove_all(outside);
 }
 
 TEST_F(FileStoresTest, ASecondCopyIsRefusedWhileTheFirstRuns) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vumo {
@@ -53,15 +54,16 @@ std::string jsonOf(const std::string& key, std::string_view valueJson) {
     return encoded(key) + ":" + std::string(valueJson);
 }
 
-/// Reads an object from key to number, text or flat list; every other value counts as missing and is left out. A number
-/// keeps the form that it was read in, and no value is written longer than it was read but an object or a list in a
-/// list, which becomes null. So a file that was read can be written back as long as the game adds little to it.
+/// Reads an object from key to number, text or flat list; every other value, and a list or object in a list, reads as
+/// missing. Each value keeps the text that it was read in, spaces left out, so that what the game does not understand
+/// is written back as it stands, and no value is written longer than it was read: a file that was read can be written
+/// back as long as the game adds little to it.
 class Reader {
 public:
     Entries entries;
 
     bool null() { return add({}, "null"); }
-    bool boolean(bool) { return add({}, "null"); }
+    bool boolean(bool value) { return add({}, value ? "true" : "false"); }
     bool number_integer(std::int64_t number) { return add(static_cast<double>(number), std::to_string(number)); }
     bool number_unsigned(std::uint64_t number) { return add(static_cast<double>(number), std::to_string(number)); }
     bool number_float(double number, const std::string& asRead) { return add(number, asRead); }
@@ -69,74 +71,70 @@ public:
         const std::string json = encoded(text);
         return add(std::move(text), json);
     }
-    bool binary(Json::binary_t&) { return add({}, "null"); }
+    bool binary(Json::binary_t&) { return false; }
     bool key(std::string& name) {
-        if (ignored == 0)
+        if (depth == 1)
             currentKey = std::move(name);
+        else
+            (separate() += encoded(name)) += ':';
         return true;
     }
-    bool start_object(std::size_t) { return open(false); }
-    bool start_array(std::size_t) { return open(true); }
-    bool end_object() { return close(); }
-    bool end_array() { return close(); }
+    bool start_object(std::size_t) { return open('{'); }
+    bool start_array(std::size_t) { return open('['); }
+    bool end_object() { return close('}'); }
+    bool end_array() { return close(']'); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
 private:
-    enum Depth { Outside, InObject, InList };
+    /// The value's text so far, with a comma if what comes next follows a value or a key of its own.
+    std::string& separate() {
+        if (!json.empty() && json.back() != '[' && json.back() != '{' && json.back() != ':')
+            json += ',';
+        return json;
+    }
 
-    bool add(StoreValue value, std::string_view json) {
-        if (ignored > 0)
-            return true;
-        if (depth == InList) {
+    bool add(StoreValue value, std::string_view text) {
+        separate() += text;
+        if (depth == 1)
+            finish(std::move(value));
+        else if (depth == 2 && isList)
             list.push_back(std::move(value));
-            listJson += (listJson.size() > 1 ? "," : "") + std::string(json);
-        } else if (depth == InObject && !value.isMissing()) {
-            entries.insert_or_assign(currentKey, Entry{std::move(value), jsonOf(currentKey, json)});
-        } else if (depth == InObject) {
-            entries.erase(currentKey);
-        }
-        return depth != Outside;
+        return depth > 0;
     }
 
-    bool open(bool isList) {
-        if (ignored > 0 || (depth == InObject && !isList)) {
-            // An object in place of a value is missing; its own keys are not the store's.
-            if (ignored++ == 0)
-                entries.erase(currentKey);
-            return true;
-        }
-        if (depth == InList) {
-            add({}, "null");
-            ignored = 1;
-            return true;
-        }
-        if (depth == Outside && isList)
+    bool open(char bracket) {
+        if (depth == 0 && bracket == '[')
             return false;
-        depth = depth == Outside ? InObject : InList;
-        list.clear();
-        listJson = "[";
+        if (depth == 1)
+            isList = bracket == '[';
+        else if (depth == 2 && isList)
+            list.emplace_back();
+        if (depth++ > 0)
+            separate() += bracket;
         return true;
     }
 
-    bool close() {
-        if (ignored > 0) {
-            --ignored;
-        } else if (depth == InList) {
-            depth = InObject;
-            entries.insert_or_assign(currentKey, Entry{std::move(list), jsonOf(currentKey, listJson + "]")});
-            list = {};
-        } else {
-            depth = Outside;
-        }
+    bool close(char bracket) {
+        if (--depth > 0)
+            json += bracket;
+        if (depth == 1)
+            finish(isList ? StoreValue(std::move(list)) : StoreValue());
         return true;
     }
 
-    Depth depth = Outside;
-    /// How deep inside a value that counts as missing the reader is.
-    std::size_t ignored = 0;
+    void finish(StoreValue value) {
+        entries.insert_or_assign(currentKey, Entry{std::move(value), jsonOf(currentKey, json)});
+        json.clear();
+        list = {};
+    }
+
+    /// 0 outside the object, 1 in it, and one more in each list or object inside it.
+    std::size_t depth = 0;
     std::string currentKey;
+    /// Whether the value under the current key is a list, and its slots.
+    bool isList = false;
     StoreValue::List list;
-    std::string listJson;
+    std::string json;
 };
 
 std::optional<Entries> readEntries(const std::string& path) {
@@ -156,14 +154,26 @@ bool exists(const std::string& path) {
     return std::filesystem::exists(path, error);
 }
 
-/// A file that cannot be read is moved out of the way of later flushes, since a person may still mend it. Each file has
-/// one place aside, which its next damage takes, so that a file that is damaged at every start does not fill the disk.
-void setAside(const std::string& file) {
-    const std::string aside = file + ".damaged";
-    std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    std::cerr << file << " cannot be read" << (error ? ", nor set aside as " : "; it is set aside as ") << aside
-              << "\n";
+/// What stands at a path, a link not followed: S_IFREG, S_IFDIR, S_IFLNK and so on, or 0 for nothing.
+mode_t typeAt(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+/// A file that cannot be read, or anything else in the way of a save, is moved out of the way of later flushes, since a
+/// person may still mend it. Each name has one place aside, which its next damage takes, so that a file that is damaged
+/// at every start does not fill the disk. A directory that stands there is not emptied but set aside in its turn.
+bool setAside(const std::string& name, const char* why) {
+    const std::string aside = name + ".damaged";
+    bool isMoved = std::rename(name.c_str(), aside.c_str()) == 0;
+    // What was set aside before gives way: a file goes, as the next damage takes its place; a directory is set aside in
+    // its turn, under a longer name.
+    if (!isMoved && errno == ENOTDIR)
+        isMoved = unlink(aside.c_str()) == 0 && std::rename(name.c_str(), aside.c_str()) == 0;
+    else if (!isMoved && (errno == EISDIR || errno == ENOTEMPTY || errno == EEXIST))
+        isMoved = setAside(aside, " stands where a damaged file goes") && std::rename(name.c_str(), aside.c_str()) == 0;
+    std::cerr << name << why << (isMoved ? "; it is set aside as " : ", nor set aside as ") << aside << "\n";
+    return isMoved;
 }
 
 /// A file descriptor that closes itself.
@@ -183,9 +193,9 @@ public:
             const bool isDamaged = exists(path);
             read = readEntries(good);
             if (!read && exists(good))
-                setAside(good);
+                setAside(good, " cannot be read");
             if (isDamaged)
-                setAside(path);
+                setAside(path, " cannot be read");
             // Only a save that was cut off between its renames leaves its new file and no other.
             if (read && isDamaged)
                 std::cerr << good << ", the state before the last save, is used in its place\n";
@@ -340,14 +350,25 @@ Store& FileStores::open(const std::string& name) {
 }
 
 bool FileStores::write(const std::string& path, const std::string& content) {
-    const std::string fresh = path + ".new";
-    const Descriptor file{allows(Step::Create) ? ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)
-                                               : -1};
+    const std::string fresh = path + ".new", good = path + ".good";
+    constexpr const char* odd = " is not a file that the game wrote";
+    // The new file is made afresh, so that nothing that stands in its place is written into, nor through.
+    const bool isClear =
+        typeAt(fresh) == S_IFDIR ? setAside(fresh, odd) : unlink(fresh.c_str()) == 0 || errno == ENOENT;
+    const Descriptor file{isClear && allows(Step::Create)
+                              ? ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)
+                              : -1};
+    // Only a file is kept as the last good one; whatever else stands at either name is set aside.
+    const auto keepLastGood = [&] {
+        for (const std::string& name : {good, path})
+            if (const mode_t type = typeAt(name); type != 0 && type != S_IFREG && !setAside(name, odd))
+                return false;
+        return std::rename(path.c_str(), good.c_str()) == 0 || errno == ENOENT;
+    };
     // Between the two renames there is only the last good file, which the next start would use.
     return file.number >= 0 && allows(Step::Write) &&
            ::write(file.number, content.data(), content.size()) == std::ssize(content) && allows(Step::Sync) &&
-           fsync(file.number) == 0 && allows(Step::KeepLastGood) &&
-           (std::rename(path.c_str(), (path + ".good").c_str()) == 0 || errno == ENOENT) && allows(Step::Replace) &&
+           fsync(file.number) == 0 && allows(Step::KeepLastGood) && keepLastGood() && allows(Step::Replace) &&
            std::rename(fresh.c_str(), path.c_str()) == 0 && allows(Step::SyncDirectory) &&
            (lock < 0 || fsync(lock) == 0);
 }

@@ -9,10 +9,13 @@
 namespace vumo {
 
 /// The stores as files in one directory: NAME.json holds an object from key to number, text or list, with null in a
-/// list's empty slots, and NAME.json.good the content before the last flush. A file that cannot be read is set aside
-/// under its own name with .damaged added, in place of the copy of that file that was set aside before, and the last
-/// good one is used. No file is written that would be too large to read: keys that are not the game's are left out, the
-/// largest first.
+/// list's empty slots, and NAME.json.good the content before the last flush. Any other value reads as missing, as does
+/// a list or object in a list; every value is written back as it was read until its key is set. A file that cannot be
+/// read is set aside under its own name with .damaged added, in place of the copy of that file that was set aside
+/// before, and the last good one is used. What stands in a save's way is set aside likewise: a directory under one of
+/// its names, or anything but a file as NAME.json or its good copy. A flush makes its file afresh in place of whatever
+/// was at NAME.json.new, and follows no link. No file is written that would be too large to read: keys that are not the
+/// game's are left out, the largest first.
 class FileStores : public Stores {
 public:
     /// The steps of a flush, in their order.
