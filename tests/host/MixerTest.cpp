@@ -6,7 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
+#include <optional>
+#include <unistd.h>
 
 namespace vumo {
 namespace {
@@ -71,6 +76,32 @@ TEST_F(MixerTest, WithoutADevicePassesEndOnTimeAndAChannelMayEndItself) {
         silent.deliver();
     const auto inTheFrameAfter = [](double ms) { return testing::DoubleNear(ms + 21, 22); };
     EXPECT_THAT(ends, testing::ElementsAre(inTheFrameAfter(0.5 * length), inTheFrameAfter(1.5 * length)));
+}
+
+/// The sound library with a configuration that names no device, whatever the machine has, and SDL made to use it.
+TEST_F(MixerTest, WithNoSoundDeviceTheGameSaysOnceThatItPlaysWithoutSoundAndPlaysOn) {
+    const auto empty = std::filesystem::temp_directory_path() / ("vumo-no-sound-" + std::to_string(getpid()));
+    std::ofstream{empty};
+    setenv("ALSA_CONFIG_PATH", empty.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::internal::CaptureStderr();
+    std::optional<Mixer> quiet;
+    quiet.emplace(assetDirectory() + "/sounds", clock, log, Mixer::Output::Device);
+    const std::string said = testing::internal::GetCapturedStderr();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("ALSA_CONFIG_PATH");
+    std::filesystem::remove(empty);
+    EXPECT_THAT(said, testing::MatchesRegex("vumo plays without sound: [^\n]*\n"));
+
+    int ends = 0;
+    const auto channel = quiet->play({.asset = SOUND, .onPassEnd = [&] { ++ends; }});
+    for (clock.passFrame(); clock.ticksMs() < quiet->lengthMs(SOUND); clock.passFrame()) {
+        quiet->deliver();
+        EXPECT_EQ(ends, 0);
+        EXPECT_EQ(channel->positionMs(), static_cast<double>(clock.ticksMs()));
+    }
+    quiet->deliver();
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(MixerTest, AMissingSoundIsAnErrorThatNamesIt) {

@@ -1,5 +1,6 @@
 #include "OnlineTest.h"
 #include "data/Savedata.h"
+#include "services/ads/InterAdMC.h"
 
 namespace vumo {
 namespace {
@@ -134,7 +135,11 @@ protected:
     }
 
     bool isUp() const { return isShown("/interAdMC"); }
-    void close() { tap("/interAdMC.close_btn"); }
+    /// Closes it as a player does who has seen it.
+    void close() {
+        step(InterAdMC::HURRIED_FRAMES);
+        tap("/interAdMC.close_btn");
+    }
 };
 ON_EVERY_DEVICE(InterstitialTest);
 
@@ -156,6 +161,39 @@ TEST_P(InterstitialTest, ItComesAtTheFirstChangeAfterAMinuteAndHoldsTheNewSceneB
     EXPECT_FALSE(interruptsAChange());
 }
 
+TEST_P(InterstitialTest, ItTakesNoHurriedTapAndTheHubNeedsNoSecondTapToStartTheDay) {
+    const std::string startButton = "mySmartphone.menuBox.start_btn";
+    startOnline(SceneId::StandbyScene, holding({1}));
+    stepUntil([&] { return game->canTap(startButton); });
+    // The office's スカウト lies under the page, and the foot of its 営業開始 under とじる.
+    const auto tapInAHurry = [this] {
+        const Point page = game->get("/interAdMC.ad_dummy").stageBounds().centre();
+        const Point closer = game->get("/interAdMC.close_btn").stageBounds().centre();
+        for (int frame = 0; frame < InterAdMC::HURRIED_FRAMES; ++frame, step()) {
+            game->tap(page);
+            game->tap(closer);
+            ASSERT_TRUE(isUp()) << "at frame " << frame;
+        }
+        EXPECT_THAT(events("browser"), IsEmpty());
+    };
+
+    // Left alone, the office stays where it is under the interstitial.
+    stepUntil([this] { return isUp(); }, 181 * SECOND);
+    tapInAHurry();
+    close();
+    EXPECT_FALSE(isUp());
+    EXPECT_EQ(game->sceneName(), "StandbyScene");
+
+    // A change waits behind the cover, and goes on once the interstitial is closed.
+    game->wait(61'000);
+    tap(startButton);
+    stepUntil([this] { return isUp(); });
+    tapInAHurry();
+    EXPECT_FALSE(game->sceneStarted());
+    close();
+    waitForScene("GameScene");
+}
+
 TEST_P(InterstitialTest, ItComesAtTheTenthChangeThatMayShowIt) {
     startOnline(SceneId::SendenScene);
     for (int change = 1; change < 10; ++change)
@@ -172,6 +210,7 @@ TEST_P(InterstitialTest, ItComesAfterThreeMinutesWithoutATouchOnAFreshPageAndPau
     step(178 * SECOND);
     settle();
     EXPECT_NEAR(stepUntil([this] { return isUp(); }), 2 * SECOND, 2);
+    step(InterAdMC::HURRIED_FRAMES);
     EXPECT_EQ(viewCount(), 1);
     tapView(INTERSTITIAL);
     EXPECT_THAT(events("browser"), ElementsAre(at("/shop/fresh")));

@@ -16,18 +16,29 @@ struct Request {
     std::string output;
     std::string clip;
     std::vector<int> frames{1};
+    /// The child whose timeline the frames count, where the clip's own stands still, as a dialog's `my_pop` does.
+    std::string timeline;
     std::vector<double> at;
     double scale = 1;
     std::string background = "#5B4A7A";
 };
 
-/// The clips inside have played on for as many frames as the clip itself.
+/// The clips inside that play have played on for as many frames as the timeline.
 Pixels drawAt(System& system, const Request& request, int frame) {
     const auto clip = system.stage.root().addNew<Clip>("", request.clip);
+    Clip* timeline = request.timeline.empty() ? clip.get() : dynamic_cast<Clip*>(clip->find(request.timeline));
+    const std::string named = request.clip + (request.timeline.empty() ? "" : "." + request.timeline);
+    if (!timeline)
+        throw std::runtime_error(named + " is not a clip");
+    // A clip stays on its last frame, and a picture of the same frame several times over would say nothing.
+    if (frame < 1 || frame > timeline->totalFrames())
+        throw std::runtime_error(named + " has no frame " + std::to_string(frame) + ", but 1 to " +
+                                 std::to_string(timeline->totalFrames()) +
+                                 (timeline->totalFrames() == 1 ? "; --timeline names a child that moves" : ""));
     for (int passed = 1; passed < frame; ++passed) {
-        clip->stop();
+        timeline->stop();
         system.stage.step();
-        clip->nextFrame();
+        timeline->nextFrame();
     }
     clip->visible = true;
     clip->setScale(request.scale);
@@ -73,6 +84,7 @@ int main(int argc, char** argv) try {
             app.add_option("output", request.output)->required();
             app.add_option("clip", request.clip)->required();
             app.add_option("--frames", request.frames, "The frames to draw, as 1,5,10")->delimiter(',');
+            app.add_option("--timeline", request.timeline, "The child whose frames they are, as my_pop");
             app.add_option("--at", request.at, "Where its origin lies, as X,Y")->delimiter(',')->expected(2);
             app.add_option("--scale", request.scale);
             app.add_option("--background", request.background);

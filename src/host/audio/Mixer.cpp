@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <dlfcn.h>
+#include <iostream>
 #include <stdexcept>
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
@@ -40,6 +42,21 @@ struct Stream : OggVorbis_File {
 
     void seek(double ms) { ov_pcm_seek(this, toWhole<ogg_int64_t>(std::round(ms * Mixer::SAMPLE_RATE / 1000))); }
 };
+
+void ignoreSoundLibraryError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                             const char* /*format*/, ...) {}
+
+/// SDL plays through libasound where there is no sound server, and the library prints each of its failures on the
+/// terminal, eight lines on a machine with no sound card. The game says in one line what that means to the player.
+void quietenTheSoundLibrary() {
+    using Handler = decltype(&ignoreSoundLibraryError);
+    // Never closed: SDL opens this same copy, which must keep the handler for the run.
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!library)
+        return;
+    if (const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(ignoreSoundLibraryError);
+}
 
 } // namespace
 
@@ -141,21 +158,32 @@ private:
 
 Mixer::Mixer(std::string soundDirectory, const Clock& time, EventLog& events, Output wanted)
     : directory(std::move(soundDirectory)), clock(time), log(events), audible(wanted == Output::Manual) {
-    if (wanted != Output::Device || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (wanted != Output::Device)
         return;
-    SDL_AudioSpec format{.freq = SAMPLE_RATE, .format = AUDIO_F32SYS, .channels = 2, .samples = BUFFER_FRAMES};
-    format.userdata = this;
-    format.callback = [](void* mixer, Uint8* bytes, int size) {
-        static_cast<Mixer*>(mixer)->mix({reinterpret_cast<float*>(bytes), size / sizeof(float)});
-    };
-    device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    quietenTheSoundLibrary();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec format{.freq = SAMPLE_RATE, .format = AUDIO_F32SYS, .channels = 2, .samples = BUFFER_FRAMES};
+        format.userdata = this;
+        format.callback = [](void* mixer, Uint8* bytes, int size) {
+            static_cast<Mixer*>(mixer)->mix({reinterpret_cast<float*>(bytes), size / sizeof(float)});
+        };
+        device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    }
     audible = device != 0;
-    setPaused(false);
+    if (audible) {
+        setPaused(false);
+        return;
+    }
+    std::cerr << "vumo plays without sound: no sound device can be opened (" << SDL_GetError() << ")\n";
+    // Does nothing where the subsystem did not start.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mixer::~Mixer() {
-    if (device != 0)
-        SDL_CloseAudioDevice(device);
+    if (device == 0)
+        return;
+    SDL_CloseAudioDevice(device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Mixer::setPaused(bool paused) {

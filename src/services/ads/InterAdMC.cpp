@@ -63,6 +63,8 @@ void InterAdMC::clear() {
 }
 
 void InterAdMC::countFrame() {
+    if (dispFlg && hurriedFramesLeft > 0 && --hurriedFramesLeft == 0)
+        takeTaps();
     if (main.chudanFlg || dispFlg)
         return;
     ++adChangeCntNow;
@@ -104,15 +106,23 @@ bool InterAdMC::_start() {
         ad = firstIsBetter ? &ad1 : &ad2;
         if (!ad->is_conmplete())
             return false;
+        // A finger already on its way to what lies beneath must neither follow the ad nor close it unseen.
+        hurriedFramesLeft = HURRIED_FRAMES;
+        main.myClickManager->removeEventListener(close_btn);
     }
     adManager._stop_jishaWall();
     adManager._stop_jishaZengamen();
     adManager._adChudanAll();
     visible = dispFlg = true;
-    ad->_start(&ad_dummy);
     main.addChild(*this);
-    main.myClickManager->addEventListener(close_btn, [this] { _tap(); });
+    if (hurriedFramesLeft == 0)
+        takeTaps();
     return true;
+}
+
+void InterAdMC::takeTaps() {
+    ad->_start(&ad_dummy);
+    main.myClickManager->addEventListener(close_btn, [this] { _tap(); });
 }
 
 void InterAdMC::_start_houchi() {

@@ -9,6 +9,9 @@ namespace vumo {
 /// It has two slots, so that one can be shown while the other is refreshed.
 class InterAdMC : public Clip {
 public:
+    /// Frames after it appears in which it takes no tap: a tap that comes sooner was meant for what it now covers.
+    static constexpr int HURRIED_FRAMES = 7;
+
     InterAdMC(Main& application, AdManager& owner, const std::string& url);
 
     /// A scene change shows it after so many changes, or so many seconds; idling after so many seconds.
@@ -39,6 +42,7 @@ public:
 
 private:
     void countFrame();
+    void takeTaps();
     void _start_houchi();
     void _tap();
 
@@ -51,6 +55,8 @@ private:
     Ad* ad = &ad1;
 
     bool dispFlg = false;
+    /// Until it reaches 0, the page and the close button wait.
+    int hurriedFramesLeft = 0;
     /// Shown for idling, with the music paused.
     bool houtiDisp = false;
     bool sceneChangeOn = true;
