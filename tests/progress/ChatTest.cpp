@@ -86,6 +86,23 @@ TEST_F(ChatTest, OfferingMoneyBringsTheQuestionAndThenTheDialog) {
     EXPECT_FALSE(overlap("hensai_pop._in._dialog.bossMC", "_header.debt_txt"));
 }
 
+TEST_F(ChatTest, TheHintPointsAtTheTalkButtonAndLeavesTheHerosIconInSight) {
+    for (const auto& [width, height] : {std::pair{640, 960}, {720, 1560}, {768, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        options.screenWidth = width;
+        options.screenHeight = height;
+        openChat(1);
+        ASSERT_TRUE(isShown("letMC"));
+        const Rect talk = game->get(TALK).stageBounds(), hero = game->get("_fotter._in.#5").stageBounds();
+        for (int frame = 0; frame < clip("letMC").totalFrames(); ++frame, step()) {
+            const Rect hand = game->get("letMC.#1").stageBounds(), balloon = game->get("letMC.#0").stageBounds();
+            EXPECT_TRUE(hand.intersected(hero).isEmpty()) << "at frame " << frame;
+            EXPECT_TRUE(hand.intersected(balloon).isEmpty()) << "at frame " << frame;
+            EXPECT_FALSE(hand.intersected(talk).isEmpty()) << "at frame " << frame;
+        }
+    }
+}
+
 TEST_F(ChatTest, APaymentIsAnsweredWithWhatItOpens) {
     const std::pair<int, Timeline> cases[] = {
         {1,

@@ -4,6 +4,8 @@
 #include "frame/Main.h"
 #include "frame/SceneController.h"
 #include "frame/TutorialOverlay.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/TextField.h"
 #include "support/GameTest.h"
 
 namespace vumo {
@@ -115,41 +117,68 @@ protected:
     }
 
     /// The finger reaches its target but leaves the smartphone's other buttons readable, and its hand stays on the
-    /// screen but for the edge of its cuff.
+    /// screen but for the edge of its cuff, over its whole tapping motion.
     void expectFingerBeside(const std::string& target) {
         const std::string buttons[] = {"hensai_icon", "kokyaku_icon", "scout_icon", "list_btn", "start_btn"};
-        for (const std::string& button : buttons) {
-            if (button != target) {
-                EXPECT_FALSE(overlap(FINGER, PHONE + button)) << button;
+        for (const Rect& hand : handOverItsMotion()) {
+            for (const std::string& button : buttons) {
+                if (button != target) {
+                    EXPECT_TRUE(hand.intersected(game->get(PHONE + button).stageBounds()).isEmpty()) << button;
+                }
             }
+            const Rect seen = hand.intersected(main().visibleArea());
+            EXPECT_GT(seen.width * seen.height, 0.9 * hand.width * hand.height);
+            const Rect reach{hand.x - 20, hand.y - 20, hand.width + 40, hand.height + 40};
+            EXPECT_FALSE(reach.intersected(game->get(PHONE + target).stageBounds()).isEmpty());
         }
-        const Rect hand = game->get(FINGER).stageBounds();
-        const Rect seen = hand.intersected(main().visibleArea());
-        EXPECT_GT(seen.width * seen.height, 0.9 * hand.width * hand.height);
-        const Rect reach{hand.x - 20, hand.y - 20, hand.width + 40, hand.height + 40};
-        EXPECT_FALSE(reach.intersected(game->get(PHONE + target).stageBounds()).isEmpty());
+    }
+
+    /// Where the hand lies in each frame of its tapping motion, from the frame that it shows.
+    std::vector<Rect> handOverItsMotion() {
+        std::vector<Rect> hands;
+        for (int frame = 0; frame < clip(FINGER).totalFrames(); ++frame, step())
+            hands.push_back(game->get(FINGER).stageBounds());
+        return hands;
+    }
+
+    /// Where the letters of a text lie on the screen.
+    Rect letters(const std::string& path) const {
+        const auto& field = dynamic_cast<const TextField&>(game->get(path));
+        return field.stageMatrix().apply(field.textBounds());
+    }
+
+    /// Shows the page again while its target stands still: the finger must point from the side that it took when
+    /// the target came to rest after sliding in, not from one that suited the target on its way.
+    void expectTheSideOfTheTargetAtRest() {
+        const double side = game->get(FINGER).rotation;
+        main().tutorial_pop->_start(page());
+        stepUntil([&] { return isShown(FINGER); });
+        EXPECT_EQ(game->get(FINGER).rotation, side);
     }
 
     /// Watches a page for five seconds, as a player who reads it before tapping: once the finger shows, it keeps
-    /// the side it points from, and its tip stays on the target as the target slides in, pulses or rings.
-    void expectFingerSteady(const std::string& target) {
+    /// the side it points from, and its tip stays on the target as the target slides in, pulses or rings. Gives
+    /// where the tip was at each step that it showed.
+    std::vector<Point> expectFingerSteady(const std::string& target) {
         std::optional<double> turn;
-        int shown = 0, turns = 0, strays = 0;
+        std::vector<Point> tips;
+        int turns = 0, strays = 0;
         for (int frame = 0; frame < 120; ++frame, step()) {
             const DisplayObject& finger = game->get(FINGER);
             if (!finger.isShown()) {
                 EXPECT_FALSE(turn) << "the finger went away at step " << frame;
                 continue;
             }
-            ++shown;
+            tips.push_back(finger.localToGlobal());
             turns += turn && *turn != finger.rotation;
             turn = finger.rotation;
             const Rect box = game->get(target).stageBounds();
-            strays += !Rect{box.x - 2, box.y - 2, box.width + 4, box.height + 4}.contains(finger.localToGlobal());
+            strays += !Rect{box.x - 2, box.y - 2, box.width + 4, box.height + 4}.contains(tips.back());
         }
         EXPECT_EQ(turns, 0) << target;
         EXPECT_EQ(strays, 0) << target;
-        EXPECT_GT(shown, 96) << target;
+        EXPECT_GT(tips.size(), 96) << target;
+        return tips;
     }
 };
 
@@ -209,31 +238,118 @@ TEST_F(TutorialTest, ALaterVisitPointsAtOnceAndTheSecondDayEndsTheTutorial) {
 }
 
 TEST_F(TutorialTest, TheFingerKeepsItsSideWhileTheFirstDaysTargetsSlideInPulseAndRing) {
-    enterHub(holding({1}));
-    ASSERT_EQ(page(), 13);
-    // The smartphone slides in under the page, and then its start button pulses.
-    expectFingerSteady(PHONE + "start_btn");
-    tap(PHONE + "start_btn");
-    waitForScene("GameScene");
+    for (const auto& [width, height] : {std::pair{640, 960}, {720, 1560}, {768, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        options.screenWidth = width;
+        options.screenHeight = height;
+        enterHub(holding({1}));
+        ASSERT_EQ(page(), 13);
+        // The smartphone slides in under the page, and then its start button pulses.
+        expectFingerSteady(PHONE + "start_btn");
+        expectFingerBeside("start_btn");
+        expectTheSideOfTheTargetAtRest();
+        tap(PHONE + "start_btn");
+        waitForScene("GameScene");
 
-    stepUntil([&] { return isShown(DIALOG) && page() == 15; });
-    turnPage();
-    waitAndTap("shoukai_pop._animation.touchArea");
-    stepUntil([&] { return isShown(DIALOG) && page() == 16; });
-    const std::string book = "shoukai_pop.shoukai_interface._book.list1";
-    expectFingerSteady(book);
-    tap(book);
-    for (const int text : {17, 18, 19, 20}) {
-        stepUntil([&] { return isShown(DIALOG) && page() == text; });
+        stepUntil([&] { return isShown(DIALOG) && page() == 15; });
         turnPage();
-    }
-    waitAndTap("shoukai_pop.kakou_menu._dialog._in.underMenu.btn1.btnMC");
-    stepUntil([&] { return isShown("shoukai_pop._animation.produceWomanMC"); });
-    tap("shoukai_pop._animation.touchArea");
+        waitAndTap("shoukai_pop._animation.touchArea");
+        stepUntil([&] { return isShown(DIALOG) && page() == 16; });
+        const std::string book = "shoukai_pop.shoukai_interface._book.list1";
+        expectFingerSteady(book);
+        // The page teaches matching the woman to the man's wishes: the line leaves them whole, and the hand, over
+        // its whole tapping motion, leaves them and the first tab's star and number whole, and the woman's match
+        // readable but for what the corner of its box may graze.
+        const auto& pages = clip(DIALOG).children();
+        const auto line = std::ranges::find_if(pages, [](const auto& each) { return each->isShown(); });
+        ASSERT_NE(line, pages.end());
+        const std::string wishes = "shoukai_pop._animation.typeBox.type_txt";
+        const std::string tab = "shoukai_pop.shoukai_interface._book.mytabs.rank1.";
+        const Rect whole[] = {letters(wishes + "1"), letters(wishes + "2"), letters(wishes + "3"),
+                              game->get(tab + "#4").stageBounds(), letters(tab + "rank_txt")};
+        for (const Rect& said : whole)
+            EXPECT_TRUE((*line)->stageBounds().intersected(said).isEmpty());
+        const Rect match = letters(book + ".feels.per_txt");
+        for (const Rect& hand : handOverItsMotion()) {
+            for (const Rect& said : whole)
+                EXPECT_TRUE(hand.intersected(said).isEmpty());
+            const Rect hidden = hand.intersected(match);
+            EXPECT_LT(hidden.width * hidden.height, 0.1 * match.width * match.height);
+        }
+        tap(book);
+        for (const int text : {17, 18, 19, 20}) {
+            stepUntil([&] { return isShown(DIALOG) && page() == text; });
+            turnPage();
+        }
+        waitAndTap("shoukai_pop.kakou_menu._dialog._in.underMenu.btn1.btnMC");
+        stepUntil([&] { return isShown("shoukai_pop._animation.produceWomanMC"); });
+        tap("shoukai_pop._animation.touchArea");
 
-    // The first date's phone pops up and rings.
-    stepUntil([&] { return isShown(DIALOG) && page() == 21; });
-    expectFingerSteady("tel_icon");
+        // The first date's phone pops up and rings. The tip holds still on its round button, of radius 80 about its
+        // origin, whatever the rings and the shake draw around it.
+        stepUntil([&] { return isShown(DIALOG) && page() == 21; });
+        const Point phone = game->get("tel_icon").localToGlobal();
+        const std::vector<Point> tips = expectFingerSteady("tel_icon");
+        for (const Point& tip : tips) {
+            EXPECT_LE(std::hypot(tip.x - phone.x, tip.y - phone.y), 84);
+            EXPECT_LE(std::hypot(tip.x - tips.front().x, tip.y - tips.front().y), 0.01);
+        }
+    }
+}
+
+TEST_F(TutorialTest, TheHandIsJudgedOverItsWholeTappingMotionWhereverItStandsInIt) {
+    // A page that points at a plain button alone on the screen, with nothing but the page's own line about it.
+    startAt(SceneId::StandbyScene);
+    for (const auto& child : main().children())
+        child->visible = false;
+    struct Rules : TutorialObserver {
+        DisplayObject* button = nullptr;
+        TutorialPage tutorialPage(int) override { return {.target = button}; }
+    } rules;
+    auto& fixture = *main().addNew<Container>("fixture");
+    rules.button = fixture.addNew<Shape>("button", Rect{-100, -30, 200, 60}).get();
+    rules.button->moveTo({320, 630});
+    TutorialOverlay& overlay = main().getTutorialPop(rules);
+    const auto showFinger = [&] {
+        overlay._start(4);
+        stepUntil([&] {
+            overlay.play_loop();
+            return isShown(FINGER);
+        });
+    };
+
+    // With nothing in the way, the hand lifts from the button and presses in by turns.
+    showFinger();
+    const Point tip = game->get(FINGER).localToGlobal();
+    const std::vector<Rect> hands = handOverItsMotion();
+    Rect reach = hands.front(), always = hands.front();
+    for (const Rect& hand : hands) {
+        reach = reach.united(hand);
+        always = always.intersected(hand);
+    }
+    // A line at the far end of the hand, which it covers only while it lifts: the finger must point from elsewhere,
+    // and from the same side whatever frame of its motion it stands at when it comes.
+    Rect lifting = always;
+    if (reach.height > always.height) {
+        lifting.height = always.y - reach.y - 1;
+        lifting.y = always.centre().y < tip.y ? reach.y : always.bottom() + 1;
+    } else {
+        lifting.width = always.x - reach.x - 1;
+        lifting.x = always.centre().x < tip.x ? reach.x : always.right() + 1;
+    }
+    ASSERT_GT(lifting.width * lifting.height, 0);
+    auto line = fixture.addNew<TextField>("line", lifting, TextStyle{});
+    line->setText("ここ");
+    std::optional<double> side;
+    for (int motion = 1; motion <= clip(FINGER).totalFrames(); ++motion) {
+        clip(FINGER).gotoAndStop(motion);
+        showFinger();
+        side = side.value_or(game->get(FINGER).rotation);
+        EXPECT_EQ(game->get(FINGER).rotation, *side) << "from frame " << motion;
+        for (const Rect& hand : handOverItsMotion())
+            EXPECT_TRUE(hand.intersected(line->stageBounds()).isEmpty()) << "from frame " << motion;
+    }
+    overlay._stop();
 }
 
 TEST_F(TutorialTest, ABoxAtTheTopHoldsItsBossAndStaysOnTheScreen) {

@@ -151,6 +151,23 @@ TEST_F(StandbyTest, TheFirstPanelScratchedMultipliesTheDay) {
     EXPECT_EQ(main().dayBairitsu, answer);
 }
 
+TEST_F(StandbyTest, TheCardsHintSwipesOverThePanelsAndLeavesTheFinePrintReadable) {
+    enterHub(holding({1}) + R"(,"scratchCnt":4)");
+    tap(PHONE + "start_btn");
+    stepUntil([&] { return isShown("_scratch_pop.swipeMeMC"); });
+    // The sheet's fine print stands on a plate from 344 to 398 below the sheet's top, across its middle 524.
+    const Rect sheet = game->get("_scratch_pop.sheetMC._in.#0").stageBounds();
+    const Rect finePrint{sheet.centre().x - 262, sheet.y + 344, 524, 54};
+    const Rect panels = game->get("_scratch_pop.sheetMC._in.scrMC1")
+                            .stageBounds()
+                            .united(game->get("_scratch_pop.sheetMC._in.scrMC3").stageBounds());
+    for (int frame = 0; frame < clip("_scratch_pop.swipeMeMC").totalFrames(); ++frame, step()) {
+        const Rect hand = game->get("_scratch_pop.swipeMeMC.#0").stageBounds();
+        EXPECT_TRUE(hand.intersected(finePrint).isEmpty()) << "at frame " << frame;
+        EXPECT_TRUE(panels.contains(game->get("_scratch_pop.swipeMeMC.#0").localToGlobal())) << "at frame " << frame;
+    }
+}
+
 TEST_F(StandbyTest, ACardMultipliesOnlyItsOwnDayHoweverThatDayIsLeft) {
     enum class Leaving { AwayFromTheDay, AwayFromTheCoverBeforeIt, Relaunched };
     for (const auto& [leaving, name] : {std::pair{Leaving::AwayFromTheDay, "a quarter of an hour away from the day"},

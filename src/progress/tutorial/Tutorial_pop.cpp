@@ -103,10 +103,22 @@ struct FingerSide {
 };
 constexpr FingerSide FINGER_SIDES[] = {{0, -1, 0}, {0, 1, 180}, {-1, 0, -90}, {1, 0, 90}};
 
+/// What a control says: a finger on its label hides what the player is to tap, or may tap instead.
+void collectLabels(const DisplayObject& object, std::vector<Rect>& labels) {
+    if (const auto* text = dynamic_cast<const TextField*>(&object)) {
+        const Rect said = text->stageMatrix().apply(text->textBounds());
+        if (text->isShown() && !said.isEmpty())
+            labels.push_back(said);
+    } else if (const auto* container = dynamic_cast<const Container*>(&object)) {
+        for (const auto& child : container->children())
+            collectLabels(*child, labels);
+    }
+}
+
 /// What the player reads or taps outside the target, the tutorial's own line among them: texts, and controls that do
-/// not lie under all of it.
+/// not lie under all of it, with their labels.
 void collectNeighbours(const DisplayObject& object, const DisplayObject& target, const DisplayObject& finger,
-                       std::vector<Rect>& neighbours) {
+                       std::vector<Rect>& neighbours, std::vector<Rect>& labels) {
     const auto* container = dynamic_cast<const Container*>(&object);
     if (!container)
         return;
@@ -115,7 +127,7 @@ void collectNeighbours(const DisplayObject& object, const DisplayObject& target,
         if (!child->visible || child.get() == &finger || child.get() == &target)
             continue;
         if (target.isInside(*child)) {
-            collectNeighbours(*child, target, finger, neighbours);
+            collectNeighbours(*child, target, finger, neighbours, labels);
             continue;
         }
         if (const auto* text = dynamic_cast<const TextField*>(child.get())) {
@@ -127,26 +139,27 @@ void collectNeighbours(const DisplayObject& object, const DisplayObject& target,
             const Rect box = child->stageBounds();
             if (box.intersected(targetBox) != targetBox) {
                 neighbours.push_back(box);
+                collectLabels(*child, labels);
                 continue;
             }
         }
-        collectNeighbours(*child, target, finger, neighbours);
-    }
-}
-
-/// What the target itself says: a finger on its label hides what the player is to tap.
-void collectLabels(const DisplayObject& object, std::vector<Rect>& labels) {
-    if (const auto* text = dynamic_cast<const TextField*>(&object)) {
-        if (text->isShown() && !text->text().empty())
-            labels.push_back(text->stageMatrix().apply(text->textBounds()));
-    } else if (const auto* container = dynamic_cast<const Container*>(&object)) {
-        for (const auto& child : container->children())
-            collectLabels(*child, labels);
+        collectNeighbours(*child, target, finger, neighbours, labels);
     }
 }
 
 double area(const Rect& rect) {
     return rect.width * rect.height;
+}
+
+/// Where the finger points: at what the target draws, and within that at the part that it declares is to be tapped,
+/// where it declares one. A ringing phone thus keeps its finger on its button, whatever its waves and its shake draw.
+Rect aimBox(const DisplayObject& target) {
+    const Rect drawn = target.stageBounds();
+    const auto* container = dynamic_cast<const Container*>(&target);
+    if (!container || container->hitBox.isEmpty())
+        return drawn;
+    const Rect tapped = drawn.intersected(target.stageMatrix().apply(container->hitBox));
+    return tapped.isEmpty() ? drawn : tapped;
 }
 
 } // namespace
@@ -169,14 +182,16 @@ bool Tutorial_pop::placeFinger(const DisplayObject& target) {
 
 Tutorial_pop::FingerPlace Tutorial_pop::chooseFingerPlace(const DisplayObject& target) {
     Surroundings around;
-    collectNeighbours(main, target, fingerMC, around.neighbours);
-    around.target = target.stageBounds();
+    collectNeighbours(main, target, fingerMC, around.neighbours, around.labels);
+    around.target = aimBox(target);
     collectLabels(target, around.labels);
     // An ad may lie over the bottom of the visible area, and would hide the hand.
     around.open = main.visibleArea();
     around.open.height -= FOOTER;
 
     // Shallow places are tried first, and a deeper one wins only by costing less: a finger points best from the edge.
+    // A place wins only by costing clearly less, so that where two sides are about as good, as the two ends of a wide
+    // button, the phase of the target's pulse when it comes to rest does not choose between them.
     FingerPlace best;
     std::optional<double> bestCost;
     for (double depth = 0; depth <= PRESS_DEPTH; depth += DEPTH_STEP) {
@@ -186,7 +201,7 @@ Tutorial_pop::FingerPlace Tutorial_pop::chooseFingerPlace(const DisplayObject& t
                 continue;
             putFinger(target, {side, depth});
             const double cost = handCost(around);
-            if (!bestCost || cost < *bestCost) {
+            if (!bestCost || cost < (1 - ALIKE) * *bestCost) {
                 best = {side, depth};
                 bestCost = cost;
             }
@@ -200,7 +215,7 @@ void Tutorial_pop::putFinger(const DisplayObject& target, FingerPlace place) {
     // origin.
     const FingerSide& from = FINGER_SIDES[place.side];
     const Point origin = target.localToGlobal();
-    const Rect box = target.stageBounds();
+    const Rect box = aimBox(target);
     const Point centre = box.centre();
     fingerMC.moveTo({from.dx != 0 ? centre.x + from.dx * (box.width / 2 - place.depth) : origin.x,
                      from.dy != 0 ? centre.y + from.dy * (box.height / 2 - place.depth) : origin.y});
@@ -213,11 +228,11 @@ double Tutorial_pop::handCost(const Surroundings& around) {
     for (int frame = 1; frame <= fingerMC.totalFrames(); ++frame) {
         fingerMC.gotoAndStop(frame);
         const Rect hand = fingerMC.stageBounds();
-        // What of the hand the screen cuts off or an ad may hide, and what it hides of the target's own label,
-        // weigh four times what lies over a neighbour.
+        // What of the hand the screen cuts off or an ad may hide weighs four times what lies over a neighbour. A
+        // label is not read if a part of it is hidden, however short it is: hiding it whole weighs four hands.
         cost += 4 * (area(hand) - area(hand.intersected(around.open)));
         for (const Rect& label : around.labels)
-            cost += 4 * area(hand.intersected(label));
+            cost += 4 * area(hand) * area(hand.intersected(label)) / area(label);
         // The target itself is to be seen as much as a neighbour, so that the tip goes no deeper than it must.
         cost += area(hand.intersected(around.target));
         for (const Rect& neighbour : around.neighbours)

@@ -36,6 +36,8 @@ private:
     static constexpr double PRESS_DEPTH = 36;
     /// How far each try sets the fingertip deeper than the last.
     static constexpr double DEPTH_STEP = 4;
+    /// The share by which one place may cost less than another and still count as no better.
+    static constexpr double ALIKE = 0.1;
 
     /// Where the finger points from: one of the sides, and how far its tip lies inside the target's edge.
     struct FingerPlace {
@@ -51,7 +53,7 @@ private:
         int steps = 0;
         int stillSteps = 0;
     };
-    /// What the hand should leave in sight: the screen's other texts and controls, the target and its own label,
+    /// What the hand should leave in sight: the screen's other texts and controls, the target, the labels of both,
     /// and the part of the screen that nothing may hide.
     struct Surroundings {
         std::vector<Rect> neighbours;
