@@ -154,6 +154,23 @@ TEST_F(DayTest, EachStoppedDieShowsTheFaceThatCountsInFullLight) {
     }
 }
 
+TEST_F(DayTest, TheComplaintsFeeBarHidesTheLivesTagsWholeOnEveryScreen) {
+    for (const auto& [width, height] : {std::pair{640, 960}, {720, 1560}, {768, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        options.screenWidth = width;
+        options.screenHeight = height;
+        openClub();
+        beginDate(1, 3, true);
+        waitAndTap("tel_icon");
+        stepUntil([&] { return clip("claim_pop.hoshuMC").isAtLastFrame(); });
+        const Rect bar = game->get("claim_pop.hoshuMC._in").stageBounds();
+        for (const char* tag : {"tops.liveMC.seikouritsuMC", "tops.liveMC.hoshuMC"}) {
+            const Rect under = game->get(tag).stageBounds();
+            EXPECT_EQ(bar.intersected(under), under) << tag;
+        }
+    }
+}
+
 TEST_F(DayTest, APhoneThatRingsForTenSecondsFailsTheDate) {
     openClub();
     beginDate(1, 2, true);

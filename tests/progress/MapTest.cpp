@@ -41,18 +41,25 @@ TEST_F(MapTest, EachHouseOpensItsOwnArea) {
     EXPECT_EQ(savedata().nowStageNo(), 1);
 }
 
-TEST_F(MapTest, ALockedAreaTellsWhatIsStillToRepay) {
-    openMap(R"("debt_step":2)");
-    EXPECT_EQ(text("kaihouMC.next_txt"), "2万9000円");
-    for (const auto& [area, amount] : {std::pair{2, "2万9000円"}, {3, "31万1000円"}}) {
-        tapArea(area);
-        EXPECT_THAT(text("jokenMC._in.joken_txt"), HasSubstr(amount));
-        EXPECT_FALSE(isShown("henkou_pop"));
+TEST_F(MapTest, ALockedAreaTellsWhatIsStillToRepayAndLeavesTheWayToTheNextAreaReadable) {
+    for (const auto& [width, height] : {std::pair{640, 960}, {720, 1560}, {768, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        options.screenWidth = width;
+        options.screenHeight = height;
+        openMap(R"("debt_step":2)");
+        EXPECT_EQ(text("kaihouMC.next_txt"), "2万9000円");
+        for (const auto& [area, amount] : {std::pair{2, "2万9000円"}, {3, "31万1000円"}}) {
+            tapArea(area);
+            EXPECT_THAT(text("jokenMC._in.joken_txt"), HasSubstr(amount));
+            EXPECT_FALSE(isShown("henkou_pop"));
+            for (const char* neighbour : {"kaihouMC", "_header"})
+                EXPECT_FALSE(overlap("jokenMC._in", neighbour)) << neighbour;
+        }
+        tap("jokenMC._in.close_btn");
+        stepUntil([&] { return !isShown("jokenMC"); }, 20);
+        tap("_header.back_btn");
+        waitForScene("StandbyScene");
     }
-    tap("jokenMC._in.close_btn");
-    stepUntil([&] { return !isShown("jokenMC"); }, 20);
-    tap("_header.back_btn");
-    waitForScene("StandbyScene");
 }
 
 TEST_F(MapTest, OnlyAnotherAreaTakesADrive) {

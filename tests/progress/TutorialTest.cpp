@@ -352,6 +352,61 @@ TEST_F(TutorialTest, TheHandIsJudgedOverItsWholeTappingMotionWhereverItStandsInI
     overlay._stop();
 }
 
+TEST_F(TutorialTest, AfterTheFirstDaysTripleOneTheBossSpeaksOverTheCustomersLastWordsWhole) {
+    enterHub(holding({1}));
+    waitForPhone();
+    tap(PHONE + "start_btn");
+    waitForScene("GameScene");
+    stepUntil([&] { return isShown(DIALOG) && page() == 15; });
+    turnPage();
+    waitAndTap("shoukai_pop._animation.touchArea");
+    stepUntil([&] { return isShown(DIALOG) && page() == 16; });
+    step(20);
+    tap("shoukai_pop.shoukai_interface._book.list1");
+    for (const int text : {17, 18, 19, 20}) {
+        stepUntil([&] { return isShown(DIALOG) && page() == text; });
+        turnPage();
+    }
+    waitAndTap("shoukai_pop.kakou_menu._dialog._in.underMenu.btn1.btnMC");
+    stepUntil([&] { return isShown("shoukai_pop._animation.produceWomanMC"); });
+    tap("shoukai_pop._animation.touchArea");
+    stepUntil([&] { return isShown(DIALOG) && page() == 21; });
+    step(20);
+    tap("tel_icon");
+    stepUntil([&] { return isShown("claim_pop.talkBoxies.forMan"); });
+    tap("claim_pop.talkBoxies.tapArea");
+    for (const int text : {22, 23}) {
+        stepUntil([&] { return isShown(DIALOG) && page() == text; });
+        turnPage();
+    }
+    for (int die = 0; die < 3; ++die) {
+        stepUntil([&] { return isShown("claim_pop.battle_pop.stMC" + std::to_string(die + 1)); });
+        game->tap(Point{320 + (die - 1) * 208.0, 540});
+        step();
+    }
+    waitAndTap("claim_pop.battle_pop.closeTapArea");
+    // His last words come with the boss's laugh, which lies over them whole rather than leaving a line under it.
+    const std::string WORDS = "claim_pop.talkBoxies.forMan.";
+    for (const int text : {24, 25, 26}) {
+        stepUntil([&] { return isShown(DIALOG) && page() == text; });
+        step(8);
+        ASSERT_TRUE(isShown(WORDS + "talk_txt")) << text;
+        const auto& pages = clip(DIALOG).children();
+        const auto shown = std::ranges::find_if(pages, [](const auto& each) { return each->isShown(); });
+        const Rect box = dynamic_cast<const Container&>(**shown).find("box")->stageBounds();
+        const auto covers = [&](const Rect& under) {
+            return box.x <= under.x && box.y <= under.y && box.right() >= under.right() &&
+                   box.bottom() >= under.bottom();
+        };
+        for (const char* said : {"name_txt", "talk_txt"}) {
+            const auto& field = dynamic_cast<const TextField&>(game->get(WORDS + said));
+            EXPECT_TRUE(covers(field.stageMatrix().apply(field.textBounds()))) << text << " " << said;
+        }
+        EXPECT_TRUE(covers(game->get(WORDS + "#0.tap_mark").stageBounds())) << text;
+        turnPage();
+    }
+}
+
 TEST_F(TutorialTest, ABoxAtTheTopHoldsItsBossAndStaysOnTheScreen) {
     enterHub();
     // The street, the scouting talk, the photo plans and the dice.

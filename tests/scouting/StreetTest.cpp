@@ -249,6 +249,64 @@ TEST_F(StreetTest, EveryEleventhBashDropsCoinsThatASlidingFingerCollects) {
     EXPECT_EQ(text("_hd.moneyMC.val_txt"), "8300円");
 }
 
+TEST_F(StreetTest, EveryStreetsNearestPropsStandWholeAboveTheFooterAndClearOfTheButtonsOnEveryScreen) {
+    const std::string STAGE = "bgContainer.stageMC";
+    for (const auto& [width, height] : {std::pair{640, 960}, {720, 1560}, {768, 1024}}) {
+        options.screenWidth = width;
+        options.screenHeight = height;
+        for (int area = 1; area <= Pro::STAGE_NUMS; ++area) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + ", " + Pro::getAreaName(area));
+            startAt(SceneId::ScoutScene, "\"nowStageNo\":" + std::to_string(area));
+            waitForCover();
+            const Rect seen = main().visibleArea();
+            // Where the footer's ad may lie, and what else keeps to the screen's lower edge.
+            const Rect footer{seen.x, seen.bottom() - 100, seen.width, 100};
+            const Rect office = game->get("open_btn").stageBounds();
+            // The sold-out sign as it stands once it has popped in.
+            const Rect soldOut = game->get("noneMC").stageMatrix().apply(game->get("noneMC.#0.#0").localBounds());
+            const auto& near = clip(STAGE + ".nearMC").children();
+            ASSERT_FALSE(near.empty());
+            // Over a few seconds, as the props move.
+            for (int frame = 0; frame < 96; frame += 8, step(8)) {
+                for (std::size_t i = 0; i < near.size(); ++i) {
+                    const Rect prop = near[i]->stageBounds();
+                    SCOPED_TRACE("prop " + std::to_string(i) + " at frame " + std::to_string(frame));
+                    // Whole on the narrowest screen, above the footer, and standing just above it.
+                    EXPECT_GE(prop.x, std::max(seen.x, 0.0));
+                    EXPECT_LE(prop.right(), std::min(seen.right(), 640.0));
+                    EXPECT_LE(prop.bottom(), footer.y);
+                    EXPECT_GE(prop.bottom(), footer.y - 30);
+                    EXPECT_TRUE(prop.intersected(office).isEmpty()) << "behind the office's button";
+                    // The sold-out sign may hide a prop, or part of its height, but leaves no end of it beside it.
+                    EXPECT_TRUE(prop.right() <= soldOut.x || prop.x >= soldOut.right() ||
+                                (prop.x >= soldOut.x && prop.right() <= soldOut.right()));
+                    for (std::size_t j = i + 1; j < near.size(); ++j)
+                        EXPECT_TRUE(prop.intersected(near[j]->stageBounds()).isEmpty()) << "meets prop " << j;
+                    // Named, such as Kanto's stairs, are what the row keeps clear of.
+                    for (const auto& landmark : clip(STAGE).children())
+                        if (!landmark->name.empty() && landmark.get() != &clip(STAGE + ".nearMC")) {
+                            EXPECT_TRUE(prop.intersected(landmark->stageBounds()).isEmpty()) << landmark->name;
+                        }
+                }
+                // The back aside, which reaches past every edge, what lies below the kerb stays wholly under the
+                // footer of a screen no taller than the stage, and what moves there lies wholly above the footer or
+                // wholly under it.
+                for (const auto& other : clip(STAGE).children()) {
+                    const Rect prop = other->stageBounds();
+                    if (other.get() == &clip(STAGE + ".nearMC") || prop.y <= seen.y ||
+                        prop.bottom() <= Main::stageHeight - 100)
+                        continue;
+                    SCOPED_TRACE("a prop at " + std::to_string(prop.y));
+                    EXPECT_GE(prop.y, Main::stageHeight - 100);
+                    if (dynamic_cast<const Clip*>(other.get())) {
+                        EXPECT_TRUE(prop.bottom() <= footer.y || prop.y >= footer.y);
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(StreetTest, NoCoinIsLostToTheLimitTheCatalogueOrLeaving) {
     enterStreet(holding({1}));
     luck.always = RiggedRandom::HIGHEST;

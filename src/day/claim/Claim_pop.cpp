@@ -1,6 +1,7 @@
 #include "day/claim/Claim_pop.h"
 
 #include "data/BitmapDataMaster.h"
+#include "data/Pro.h"
 #include "data/Savedata.h"
 #include "day/GameScene.h"
 #include "frame/MyClickManager.h"
@@ -20,6 +21,7 @@ constexpr double SILENT_BRIGHTNESS = -0.3;
 
 Claim_pop::Claim_pop(ClipSource source, GameScene& day) : Base_pop(source), scene(day) {
     setSynchroBgAlpha(child<DisplayObject>("_bg"), hasseiMC);
+    hoshuMC.y -= pro.displayDifferHeight;
 }
 
 void Claim_pop::_start(const ManDataMasta& caller, const WomanDataMasta& date, int plan) {
