@@ -261,6 +261,7 @@ TEST_F(StreetTest, EveryStreetsNearestPropsStandWholeAboveTheFooterAndClearOfThe
             const Rect seen = main().visibleArea();
             // Where the footer's ad may lie, and what else keeps to the screen's lower edge.
             const Rect footer{seen.x, seen.bottom() - 100, seen.width, 100};
+            constexpr double KERB = Main::stageHeight - 100;
             const Rect office = game->get("open_btn").stageBounds();
             // The sold-out sign as it stands once it has popped in.
             const Rect soldOut = game->get("noneMC").stageMatrix().apply(game->get("noneMC.#0.#0").localBounds());
@@ -271,11 +272,12 @@ TEST_F(StreetTest, EveryStreetsNearestPropsStandWholeAboveTheFooterAndClearOfThe
                 for (std::size_t i = 0; i < near.size(); ++i) {
                     const Rect prop = near[i]->stageBounds();
                     SCOPED_TRACE("prop " + std::to_string(i) + " at frame " + std::to_string(frame));
-                    // Whole on the narrowest screen, above the footer, and standing just above it.
+                    // Whole on the narrowest screen, above the footer, and standing on the kerb, which a screen
+                    // no taller than the stage shows just above the footer.
                     EXPECT_GE(prop.x, std::max(seen.x, 0.0));
                     EXPECT_LE(prop.right(), std::min(seen.right(), 640.0));
-                    EXPECT_LE(prop.bottom(), footer.y);
-                    EXPECT_GE(prop.bottom(), footer.y - 30);
+                    EXPECT_LE(prop.bottom(), std::min(footer.y, KERB));
+                    EXPECT_GE(prop.bottom(), KERB - 30);
                     EXPECT_TRUE(prop.intersected(office).isEmpty()) << "behind the office's button";
                     // The sold-out sign may hide a prop, or part of its height, but leaves no end of it beside it.
                     EXPECT_TRUE(prop.right() <= soldOut.x || prop.x >= soldOut.right() ||

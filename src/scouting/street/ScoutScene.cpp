@@ -41,12 +41,10 @@ ScoutScene::ScoutScene()
     _header.setStreetUser();
     for (Clip* top : std::initializer_list<Clip*>{&_header, &levelMC, &nokoriMC, &car_btn})
         top->y -= pro.displayDifferHeight;
-    // The street's nearest row of props keeps to the screen's lower edge, as the buttons do, so that it stands above
-    // the footer on every screen.
-    const auto stageMC = child("bgContainer").addNew<Clip>("stageMC", Pro::getScoutStageClass(loadStageNo));
-    for (Clip* bottom : {&open_btn, &noneMC, &stageMC->child("nearMC")})
+    for (Clip* bottom : {&open_btn, &noneMC})
         bottom->y += pro.displayDifferHeight;
     levelMC.gotoAndStop(2);
+    child("bgContainer").addNew<Clip>("stageMC", Pro::getScoutStageClass(loadStageNo));
     _reloadAll();
 }
 
