@@ -46,6 +46,28 @@ protected:
         stepUntil([&] { return isShown(FINGER); });
     }
 
+    /// From the office's start button, in the first day's tutorial, up to the page that points at the first woman.
+    void openTheFirstIntroduction() {
+        tap(PHONE + "start_btn");
+        waitForScene("GameScene");
+        stepUntil([&] { return isShown(DIALOG) && page() == 15; });
+        turnPage();
+        waitAndTap("shoukai_pop._animation.touchArea");
+        stepUntil([&] { return isShown(DIALOG) && page() == 16; });
+    }
+    /// Introduces the first woman with an honest photo, up to the page that points at the first date's ringing phone.
+    void introduceTheFirstWoman() {
+        tap("shoukai_pop.shoukai_interface._book.list1");
+        for (const int text : {17, 18, 19, 20}) {
+            stepUntil([&] { return isShown(DIALOG) && page() == text; });
+            turnPage();
+        }
+        waitAndTap("shoukai_pop.kakou_menu._dialog._in.underMenu.btn1.btnMC");
+        stepUntil([&] { return isShown("shoukai_pop._animation.produceWomanMC"); });
+        tap("shoukai_pop._animation.touchArea");
+        stepUntil([&] { return isShown(DIALOG) && page() == 21; });
+    }
+
     /// Back in the office from the map, where the first visit's way to the street has brought the player.
     void comeBackFromTheMap() {
         enterHub();
@@ -248,13 +270,7 @@ TEST_F(TutorialTest, TheFingerKeepsItsSideWhileTheFirstDaysTargetsSlideInPulseAn
         expectFingerSteady(PHONE + "start_btn");
         expectFingerBeside("start_btn");
         expectTheSideOfTheTargetAtRest();
-        tap(PHONE + "start_btn");
-        waitForScene("GameScene");
-
-        stepUntil([&] { return isShown(DIALOG) && page() == 15; });
-        turnPage();
-        waitAndTap("shoukai_pop._animation.touchArea");
-        stepUntil([&] { return isShown(DIALOG) && page() == 16; });
+        openTheFirstIntroduction();
         const std::string book = "shoukai_pop.shoukai_interface._book.list1";
         expectFingerSteady(book);
         // The page teaches matching the woman to the man's wishes: the line leaves them whole, and the hand, over
@@ -276,18 +292,10 @@ TEST_F(TutorialTest, TheFingerKeepsItsSideWhileTheFirstDaysTargetsSlideInPulseAn
             const Rect hidden = hand.intersected(match);
             EXPECT_LT(hidden.width * hidden.height, 0.1 * match.width * match.height);
         }
-        tap(book);
-        for (const int text : {17, 18, 19, 20}) {
-            stepUntil([&] { return isShown(DIALOG) && page() == text; });
-            turnPage();
-        }
-        waitAndTap("shoukai_pop.kakou_menu._dialog._in.underMenu.btn1.btnMC");
-        stepUntil([&] { return isShown("shoukai_pop._animation.produceWomanMC"); });
-        tap("shoukai_pop._animation.touchArea");
+        introduceTheFirstWoman();
 
         // The first date's phone pops up and rings. The tip holds still on its round button, of radius 80 about its
         // origin, whatever the rings and the shake draw around it.
-        stepUntil([&] { return isShown(DIALOG) && page() == 21; });
         const Point phone = game->get("tel_icon").localToGlobal();
         const std::vector<Point> tips = expectFingerSteady("tel_icon");
         for (const Point& tip : tips) {
@@ -355,22 +363,9 @@ TEST_F(TutorialTest, TheHandIsJudgedOverItsWholeTappingMotionWhereverItStandsInI
 TEST_F(TutorialTest, AfterTheFirstDaysTripleOneTheBossSpeaksOverTheCustomersLastWordsWhole) {
     enterHub(holding({1}));
     waitForPhone();
-    tap(PHONE + "start_btn");
-    waitForScene("GameScene");
-    stepUntil([&] { return isShown(DIALOG) && page() == 15; });
-    turnPage();
-    waitAndTap("shoukai_pop._animation.touchArea");
-    stepUntil([&] { return isShown(DIALOG) && page() == 16; });
+    openTheFirstIntroduction();
     step(20);
-    tap("shoukai_pop.shoukai_interface._book.list1");
-    for (const int text : {17, 18, 19, 20}) {
-        stepUntil([&] { return isShown(DIALOG) && page() == text; });
-        turnPage();
-    }
-    waitAndTap("shoukai_pop.kakou_menu._dialog._in.underMenu.btn1.btnMC");
-    stepUntil([&] { return isShown("shoukai_pop._animation.produceWomanMC"); });
-    tap("shoukai_pop._animation.touchArea");
-    stepUntil([&] { return isShown(DIALOG) && page() == 21; });
+    introduceTheFirstWoman();
     step(20);
     tap("tel_icon");
     stepUntil([&] { return isShown("claim_pop.talkBoxies.forMan"); });
