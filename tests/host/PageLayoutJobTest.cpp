@@ -130,7 +130,7 @@ protected:
 
     std::optional<PageImage> layOut(const std::string& html,
                                     const std::filesystem::path& program = PageLayoutJob::layoutProgram()) {
-        PageLayoutJob job(serve(html), 300, 100, program);
+        PageLayoutJob job(pages, serve(html), 300, 100, program);
         while (!job.isOver())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return job.result();
@@ -156,6 +156,7 @@ protected:
             ++asked[target];
             return files.contains(target) ? std::optional(AdServer::Answer{200, files[target], "image"}) : std::nullopt;
         }};
+    const std::shared_ptr<PageLoader> pages = std::make_shared<PageLoader>();
 };
 
 TEST_F(PageLayoutJobTest, TheGameFetchesThePicturesAndOnlyPngJpegAndGifAreDrawn) {
@@ -265,7 +266,7 @@ TEST_F(PageLayoutJobTest, TheLayoutHoldsNothingOfTheGamesAndCanGainNoPrivileges)
     for (int i = 0; i < 40; ++i)
         tables += "<table><tr><td>";
     // Nested tables keep the layout busy until its time is up.
-    PageLayoutJob job(serve(tables), 300, 100);
+    PageLayoutJob job(pages, serve(tables), 300, 100);
     const pid_t child = layoutProcess();
     ASSERT_NE(child, 0);
     const std::filesystem::path proc = "/proc/" + std::to_string(child);
