@@ -228,6 +228,25 @@ TEST_F(PageLayoutJobTest, TheGameFetchesSixteenPicturesAtMostWhateverTheLayoutLi
               16);
 }
 
+TEST_F(PageLayoutJobTest, APictureOfAPageLongerThanTheLayoutDrawsIsAFailedPage) {
+    const std::string longest = std::to_string(PageImage::LONGEST_SIDE_PIXELS);
+    const std::string longer = std::to_string(PageImage::LONGEST_SIDE_PIXELS + 1);
+    const std::pair<std::string, bool> cases[] = {{longest + "x" + longest, true},
+                                                  {longer + "x1", false},
+                                                  {"1x" + longer, false},
+                                                  {"100000x1", false},
+                                                  {"1x2000000", false},
+                                                  {"20000x200", false}};
+    for (const auto& [size, shown] : cases) {
+        SCOPED_TRACE(size);
+        const auto page = layOut(size, PageLayoutJob::layoutProgram().replace_filename("listinglayout"));
+        ASSERT_EQ(page.has_value(), shown);
+        if (page) {
+            EXPECT_EQ(std::to_string(page->pixels.width) + "x" + std::to_string(page->pixels.height), size);
+        }
+    }
+}
+
 TEST_F(PageLayoutJobTest, APictureThatWouldOutgrowTheMemoryCapIsNotDrawn) {
     const std::string small = hugeBlackPng(100), large = hugeBlackPng(9000), half = hugeBlackPng(2100);
     std::vector<std::tuple<std::string, std::string, std::string, bool, bool>> cases = {
