@@ -113,12 +113,17 @@ bool HttpClient::pump() {
     return underWay > 0;
 }
 
-void HttpClient::wait(const std::vector<int>& descriptors, std::chrono::milliseconds most) {
+std::vector<int> HttpClient::wait(const std::vector<int>& descriptors, std::chrono::milliseconds most) {
     std::vector<curl_waitfd> also;
     for (const int descriptor : descriptors)
         also.push_back({descriptor, CURL_WAIT_POLLIN, 0});
     curl_multi_poll(multi, also.data(), static_cast<unsigned>(also.size()),
                     static_cast<int>(std::clamp<std::int64_t>(most.count(), 0, INT_MAX)), nullptr);
+    std::vector<int> readable;
+    for (const curl_waitfd& each : also)
+        if (each.revents & CURL_WAIT_POLLIN)
+            readable.push_back(each.fd);
+    return readable;
 }
 
 void HttpClient::deliver() {

@@ -177,13 +177,12 @@ void PageLoader::wake() const {
 }
 
 void PageLoader::run() {
-    std::vector<std::shared_ptr<Load>> loads;
-    for (;;) {
-        std::uint64_t count = 0;
-        if (read(news, &count, sizeof count) < 0)
-            errno = 0;
-        std::vector<std::shared_ptr<Load>> started;
-        {
+    std::vector<std::shared_ptr<Load>> loads, started;
+    for (bool hasNews = true;;) {
+        if (hasNews) {
+            std::uint64_t count = 0;
+            if (read(news, &count, sizeof count) < 0)
+                errno = 0;
             const std::scoped_lock lock(mutex);
             if (stopping)
                 break;
@@ -196,6 +195,7 @@ void PageLoader::run() {
             });
             loads.push_back(std::move(load));
         }
+        started.clear();
         http.pump();
         http.deliver();
         for (const auto& load : loads)
@@ -212,7 +212,8 @@ void PageLoader::run() {
         const auto most = nearest == Clock::time_point::max()
                               ? std::chrono::milliseconds(INT_MAX)
                               : std::chrono::ceil<std::chrono::milliseconds>(nearest - Clock::now());
-        http.wait(descriptors, most);
+        const std::vector<int> readable = http.wait(descriptors, most);
+        hasNews = std::ranges::find(readable, news) != readable.end();
     }
 }
 
