@@ -42,7 +42,7 @@ private:
     std::vector<PageView*> lyingOn(const Rect& area) const;
 
     HttpClient requests;
-    /// One for every view's page.
+    /// Loads every view's page.
     const std::shared_ptr<PageLoader> pages = std::make_shared<PageLoader>();
     std::vector<Weak<PageView>> views;
     std::optional<Touch> touch;
