@@ -121,7 +121,7 @@ class PageLayoutJobTest : public testing::Test {
 protected:
     std::string at(const std::string& path) const { return "http://" + server.host() + path; }
 
-    /// Serves the page at "/dir/page".
+    /// Serves the page at "/dir/page". The file at "/slow" comes after a second.
     std::string serve(const std::string& html) {
         const std::scoped_lock lock(mutex);
         files["/dir/page"] = html;
@@ -130,7 +130,7 @@ protected:
 
     std::optional<PageImage> layOut(const std::string& html,
                                     const std::filesystem::path& program = PageLayoutJob::layoutProgram()) {
-        PageLayoutJob job(serve(html), 300, 100, program);
+        PageLayoutJob job(pages, serve(html), 300, 100, program);
         while (!job.isOver())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return job.result();
@@ -150,12 +150,15 @@ protected:
     std::map<std::string, int> asked;
     AdServer server{
         0, [this](const std::string& target) -> std::optional<AdServer::Answer> {
+            if (target == "/slow")
+                std::this_thread::sleep_for(std::chrono::seconds(1));
             std::unique_lock lock(mutex);
             if (target == "/hang")
                 release.wait_for(lock, std::chrono::seconds(60), [this] { return released; });
             ++asked[target];
             return files.contains(target) ? std::optional(AdServer::Answer{200, files[target], "image"}) : std::nullopt;
         }};
+    const std::shared_ptr<PageLoader> pages = std::make_shared<PageLoader>();
 };
 
 TEST_F(PageLayoutJobTest, TheGameFetchesThePicturesAndOnlyPngJpegAndGifAreDrawn) {
@@ -203,28 +206,72 @@ TEST_F(PageLayoutJobTest, APictureThatFailsToComeIsLeftOutAndAPageFetchesSixteen
     EXPECT_EQ(std::ranges::count_if(asked, [](const auto& entry) { return entry.first.starts_with("/many/"); }), 16);
 }
 
-TEST_F(PageLayoutJobTest, APageWhosePictureNeverComesShowsWithoutIt) {
-    const auto page = layOut("<title>t</title><body style='margin:0'><img src='/hang' width='20' height='20'>");
+TEST_F(PageLayoutJobTest, APageWhosePicturesAreSlowShowsAfterFourSecondsWithThoseThatHaveCome) {
+    const auto png = Pixels(8, 8, {255, 0, 0}).encodePng();
+    {
+        const std::scoped_lock lock(mutex);
+        files["/slow"] = std::string(png.begin(), png.end());
+    }
+    const auto begun = std::chrono::steady_clock::now();
+    const auto page = layOut("<title>t</title><body style='margin:0'>"
+                             "<img src='/hang' width='20' height='20' style='display:block'>"
+                             "<img src='/slow' width='20' height='20' style='display:block'>");
+    const auto took = std::chrono::steady_clock::now() - begun;
     releaseHangingPicture();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->title, "t");
-    EXPECT_THAT(page->pictures, ElementsAre(at("/hang")));
+    EXPECT_THAT(page->pictures, ElementsAre(at("/hang"), at("/slow")));
     EXPECT_EQ(page->pixels.at(15, 15), (Color{255, 255, 255}));
+    EXPECT_EQ(page->pixels.at(15, 45), (Color{255, 0, 0}));
+    // The pictures have four seconds after the first layout; the page is given up after ten.
+    EXPECT_GE(took, std::chrono::seconds(4));
+    EXPECT_LT(took, std::chrono::seconds(7));
 }
 
-TEST_F(PageLayoutJobTest, TheGameFetchesSixteenPicturesAtMostWhateverTheLayoutLists) {
+TEST_F(PageLayoutJobTest,
+       TheGameFetchesSixteenPicturesAtMostWhateverTheLayoutListsAndAPageWhoseSecondLayoutFailsStandsAsFirstLaidOut) {
     {
         const std::scoped_lock lock(mutex);
         for (int picture = 0; picture < 20; ++picture)
             files["/dir/page/" + std::to_string(picture)] = "a picture";
     }
-    // This layout lists twenty, and says in the title which it was given the second time.
-    const auto page = layOut("<title>t</title>", PageLayoutJob::layoutProgram().replace_filename("listinglayout"));
-    ASSERT_TRUE(page);
-    EXPECT_EQ(page->title, "16 0 1 10 11 12 13 14 15 2 3 4 5 6 7 8 9");
-    const std::scoped_lock lock(mutex);
-    EXPECT_EQ(std::ranges::count_if(asked, [](const auto& entry) { return entry.first.starts_with("/dir/page/"); }),
-              16);
+    // This layout lists twenty, and says in the title which it was given the second time; the page "once" makes the
+    // second time fail, and the page stands as first laid out.
+    const std::tuple<std::string, std::string, std::size_t> cases[] = {
+        {"<title>t</title>", "16 0 1 10 11 12 13 14 15 2 3 4 5 6 7 8 9", 0}, {"once", "0", 20}};
+    for (const auto& [html, title, listed] : cases) {
+        SCOPED_TRACE(html);
+        {
+            const std::scoped_lock lock(mutex);
+            asked.clear();
+        }
+        const auto page = layOut(html, PageLayoutJob::layoutProgram().replace_filename("listinglayout"));
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->title, title);
+        EXPECT_EQ(page->pictures.size(), listed);
+        const std::scoped_lock lock(mutex);
+        EXPECT_EQ(std::ranges::count_if(asked, [](const auto& entry) { return entry.first.starts_with("/dir/page/"); }),
+                  16);
+    }
+}
+
+TEST_F(PageLayoutJobTest, APictureOfAPageLongerThanTheLayoutDrawsIsAFailedPage) {
+    const std::string longest = std::to_string(PageImage::LONGEST_SIDE_PIXELS);
+    const std::string longer = std::to_string(PageImage::LONGEST_SIDE_PIXELS + 1);
+    const std::pair<std::string, bool> cases[] = {{longest + "x" + longest, true},
+                                                  {longer + "x1", false},
+                                                  {"1x" + longer, false},
+                                                  {"100000x1", false},
+                                                  {"1x2000000", false},
+                                                  {"20000x200", false}};
+    for (const auto& [size, shown] : cases) {
+        SCOPED_TRACE(size);
+        const auto page = layOut(size, PageLayoutJob::layoutProgram().replace_filename("listinglayout"));
+        ASSERT_EQ(page.has_value(), shown);
+        if (page) {
+            EXPECT_EQ(std::to_string(page->pixels.width) + "x" + std::to_string(page->pixels.height), size);
+        }
+    }
 }
 
 TEST_F(PageLayoutJobTest, APictureThatWouldOutgrowTheMemoryCapIsNotDrawn) {
@@ -265,7 +312,7 @@ TEST_F(PageLayoutJobTest, TheLayoutHoldsNothingOfTheGamesAndCanGainNoPrivileges)
     for (int i = 0; i < 40; ++i)
         tables += "<table><tr><td>";
     // Nested tables keep the layout busy until its time is up.
-    PageLayoutJob job(serve(tables), 300, 100);
+    PageLayoutJob job(pages, serve(tables), 300, 100);
     const pid_t child = layoutProcess();
     ASSERT_NE(child, 0);
     const std::filesystem::path proc = "/proc/" + std::to_string(child);

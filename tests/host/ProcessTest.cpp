@@ -1,21 +1,22 @@
 #include "host/Process.h"
 
-#include "adserver/AdServer.h"
 #include "host/Clocks.h"
 #include "host/EventLog.h"
 #include "host/Options.h"
 #include "host/audio/Mixer.h"
 #include "host/graphics/Fonts.h"
-#include "host/web/HttpClient.h"
+#include "host/web/PageLayoutJob.h"
 
 #include <arpa/inet.h>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <gmock/gmock.h>
+#include <map>
+#include <poll.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
 
 namespace vumo {
@@ -67,29 +68,32 @@ TEST(ProcessTest, AStartedProgramGetsEachWordWholeAndNothingOfTheGameButItsStrea
     close(pipe[1]);
 }
 
+/// The files, bar the standard streams, that a program started now would inherit: each as the system knows it, and by
+/// its name.
+std::map<std::pair<dev_t, ino_t>, std::string> heldAcrossExec() {
+    std::map<std::pair<dev_t, ino_t>, std::string> held;
+    struct stat file {};
+    for (const int descriptor : descriptorsOf("/proc/self"))
+        if (const int flags = fcntl(descriptor, F_GETFD);
+            descriptor > STDERR_FILENO && flags >= 0 && !(flags & FD_CLOEXEC) && fstat(descriptor, &file) == 0)
+            held[{file.st_dev, file.st_ino}] =
+                std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor));
+    return held;
+}
+
+/// What this program was started with, before it had any thread that could open something.
+const auto INHERITED = heldAcrossExec();
+
 /// The game closes what it holds when it starts a program; a program that a library starts must find nothing either.
 TEST(ProcessTest, TheGamesFilesAndConnectionsAreClosedOnExec) {
-    std::promise<void> reached, release;
-    const AdServer server(0, [&, released = release.get_future().share()](const std::string&) {
-        reached.set_value();
-        released.wait();
-        return std::nullopt;
-    });
-    const auto heldAcrossExec = [&] {
-        std::vector<std::string> held;
-        for (const int descriptor : descriptorsOf("/proc/self")) {
-            sockaddr_in local{};
-            socklen_t size = sizeof local;
-            const bool isTheServers = getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &size) == 0 &&
-                                      local.sin_family == AF_INET &&
-                                      server.host().ends_with(":" + std::to_string(ntohs(local.sin_port)));
-            if (const int flags = fcntl(descriptor, F_GETFD);
-                flags >= 0 && !(flags & FD_CLOEXEC) && !isTheServers && descriptor > STDERR_FILENO)
-                held.push_back(std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor)));
-        }
-        return held;
-    };
-    const auto before = heldAcrossExec();
+    // The test takes the connections itself, so that only the game's own threads can open anything meanwhile.
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof local;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&local), size), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&local), &size);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(local.sin_port)) + "/";
 
     Fonts fonts(assetDirectory() + "/fonts");
     const VirtualClock clock(0);
@@ -97,12 +101,23 @@ TEST(ProcessTest, TheGamesFilesAndConnectionsAreClosedOnExec) {
     Mixer mixer(assetDirectory() + "/sounds", clock, log, Mixer::Output::Manual);
     const auto sound = mixer.play({.asset = "CashSound"});
     HttpClient http;
-    const auto request = http.get("http://" + server.host() + "/", [](const auto&) {});
-    auto connected = reached.get_future();
-    while (connected.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
+    const auto request = http.get(url, [](const auto&) {});
+    const PageLayoutJob page(std::make_shared<PageLoader>(), url, 300, 100);
+    // The request and the page's are connected once both have been taken.
+    std::vector<int> taken;
+    while (taken.size() < 2) {
         http.pump();
-    EXPECT_EQ(heldAcrossExec(), before);
-    release.set_value();
+        pollfd waiting{listener, POLLIN, 0};
+        poll(&waiting, 1, 1);
+        if (const int connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC); connection >= 0)
+            taken.push_back(connection);
+    }
+    auto opened = heldAcrossExec();
+    std::erase_if(opened, [](const auto& file) { return INHERITED.contains(file.first); });
+    EXPECT_THAT(opened, testing::IsEmpty());
+    for (const int descriptor : taken)
+        close(descriptor);
+    close(listener);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ std::unique_ptr<WebRequest> Browser::get(const std::string& url, Answer onAnswer
 }
 
 std::unique_ptr<WebView> Browser::createView() {
-    auto view = std::make_unique<PageView>();
+    auto view = std::make_unique<PageView>(pages);
     std::erase_if(views, [](const auto& known) { return !known; });
     views.emplace_back(view.get());
     return view;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/web/HttpClient.h"
+#include "host/web/PageLayoutJob.h"
 #include "runtime/Owner.h"
 
 namespace vumo {
@@ -41,6 +42,8 @@ private:
     std::vector<PageView*> lyingOn(const Rect& area) const;
 
     HttpClient requests;
+    /// Loads every view's page.
+    const std::shared_ptr<PageLoader> pages = std::make_shared<PageLoader>();
     std::vector<Weak<PageView>> views;
     std::optional<Touch> touch;
 };

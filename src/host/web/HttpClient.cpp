@@ -1,11 +1,18 @@
 #include "host/web/HttpClient.h"
 
 #include <algorithm>
+#include <climits>
 #include <curl/curl.h>
-#include <fcntl.h>
-#include <filesystem>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <utility>
+
+/// curl opens socket pairs of its own, one to wake a set of transfers with and one for each name that it looks up, and
+/// offers no way to have them closed on exec. Every socket pair of the game's process is made here, in the C library's
+/// place, closed on exec from the start.
+extern "C" int socketpair(int domain, int type, int protocol, int pair[2]) {
+    return static_cast<int>(syscall(SYS_socketpair, domain, type | SOCK_CLOEXEC, protocol, pair));
+}
 
 namespace vumo {
 
@@ -83,30 +90,7 @@ private:
     std::optional<Page> page;
 };
 
-namespace {
-
-/// The descriptors that a program started now would inherit.
-std::vector<int> heldAcrossExec() {
-    std::vector<int> held;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        const int descriptor = std::stoi(entry.path().filename());
-        if (const int flags = fcntl(descriptor, F_GETFD); flags >= 0 && !(flags & FD_CLOEXEC))
-            held.push_back(descriptor);
-    }
-    return held;
-}
-
-} // namespace
-
-HttpClient::HttpClient() {
-    // curl opens a pair of sockets with each set of transfers, to be woken with, and offers no way to have them
-    // closed on exec; they are marked here.
-    const std::vector<int> before = heldAcrossExec();
-    multi = curl_multi_init();
-    for (const int descriptor : heldAcrossExec())
-        if (std::ranges::find(before, descriptor) == before.end())
-            fcntl(descriptor, F_SETFD, FD_CLOEXEC);
-}
+HttpClient::HttpClient() : multi(curl_multi_init()) {}
 
 HttpClient::~HttpClient() {
     curl_multi_cleanup(multi);
@@ -129,9 +113,17 @@ bool HttpClient::pump() {
     return underWay > 0;
 }
 
-void HttpClient::wait(int descriptor, std::chrono::milliseconds most) {
-    curl_waitfd also{descriptor, CURL_WAIT_POLLIN, 0};
-    curl_multi_poll(multi, &also, 1, static_cast<int>(std::max<std::int64_t>(0, most.count())), nullptr);
+std::vector<int> HttpClient::wait(const std::vector<int>& descriptors, std::chrono::milliseconds most) {
+    std::vector<curl_waitfd> also;
+    for (const int descriptor : descriptors)
+        also.push_back({descriptor, CURL_WAIT_POLLIN, 0});
+    curl_multi_poll(multi, also.data(), static_cast<unsigned>(also.size()),
+                    static_cast<int>(std::clamp<std::int64_t>(most.count(), 0, INT_MAX)), nullptr);
+    std::vector<int> readable;
+    for (const curl_waitfd& each : also)
+        if (each.revents & CURL_WAIT_POLLIN)
+            readable.push_back(each.fd);
+    return readable;
 }
 
 void HttpClient::deliver() {

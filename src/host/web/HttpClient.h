@@ -27,8 +27,9 @@ public:
     bool pump();
     /// Hands over the answers that have come.
     void deliver();
-    /// Waits until a transfer may have moved, the descriptor can be read, or the time is up.
-    void wait(int descriptor, std::chrono::milliseconds most);
+    /// Waits until a transfer may have moved, one of the descriptors can be read, or the time is up, and tells which
+    /// can be read.
+    std::vector<int> wait(const std::vector<int>& descriptors, std::chrono::milliseconds most);
 
 private:
     class Transfer;

@@ -91,7 +91,8 @@ std::optional<PageImage> PageImage::parse(std::string_view bytes) {
     PageImage page;
     std::vector<int> width;
     if (!take(bytes, page.title) || !take(bytes, width) || !take(bytes, page.pixels.data) || width.size() != 1 ||
-        width[0] <= 0 || std::ssize(page.pixels.data) < width[0])
+        width[0] <= 0 || width[0] > LONGEST_SIDE_PIXELS || std::ssize(page.pixels.data) < width[0] ||
+        std::ssize(page.pixels.data) / width[0] > LONGEST_SIDE_PIXELS)
         return std::nullopt;
     page.pixels.width = width[0];
     page.pixels.height = static_cast<int>(page.pixels.data.size() / width[0]);

@@ -31,6 +31,12 @@ struct PageSource {
 struct PageImage {
     /// Pixels to a point.
     static constexpr double DENSITY = 1.5;
+    /// The longest side of a page, in points: the widest view that it is laid out for, and the most of its length that
+    /// is drawn.
+    static constexpr int LONGEST_SIDE = 2400;
+    /// The same in pixels. A picture with a longer side is no page that the layout drew, nor one that a texture need
+    /// hold.
+    static constexpr int LONGEST_SIDE_PIXELS = static_cast<int>(LONGEST_SIDE * DENSITY);
 
     struct Link {
         Rect area;

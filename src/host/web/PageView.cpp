@@ -11,7 +11,7 @@ namespace vumo {
 void PageView::load(const std::string& url) {
     stop();
     address = url;
-    loading = std::make_unique<PageLayoutJob>(url, toWhole(viewport.width), toWhole(viewport.height));
+    loading = std::make_unique<PageLayoutJob>(pages, url, toWhole(viewport.width), toWhole(viewport.height));
 }
 
 void PageView::stop() {

@@ -11,6 +11,8 @@ class Renderer;
 /// A web view: it fetches its page, has it laid out, and shows the picture. A page taller than the view can be dragged.
 class PageView : public WebView, public Owner {
 public:
+    explicit PageView(std::shared_ptr<PageLoader> loader) : pages(std::move(loader)) {}
+
     void load(const std::string& url) override;
     void stop() override;
     void setViewport(const Rect& area) override { viewport = area; }
@@ -30,6 +32,7 @@ public:
 private:
     double scale() const;
 
+    const std::shared_ptr<PageLoader> pages;
     std::string address;
     std::string arrivedAt;
     std::unique_ptr<PageLayoutJob> loading;

@@ -15,7 +15,6 @@ namespace vumo {
 namespace {
 
 constexpr double DENSITY = PageImage::DENSITY;
-constexpr int TALLEST_PAGE = 2400;
 constexpr int LINK_CELL = 5;
 /// The game copies the links within one frame, and each row of a link repeats its address.
 constexpr std::size_t MOST_LINK_BYTES = 4 << 20;
@@ -67,7 +66,7 @@ PageImage PagePainter::paint(const std::string& html) {
     context.load_master_stylesheet(MASTER_STYLE);
     const auto document = litehtml::document::createFromUTF8(html.c_str(), this, &context);
     document->render(view.width);
-    const int height = std::max(view.height, std::min(document->height(), TALLEST_PAGE));
+    const int height = std::max(view.height, std::min(document->height(), PageImage::LONGEST_SIDE));
     page.pixels = Pixels(toWhole(view.width * DENSITY), toWhole(height * DENSITY), {255, 255, 255});
     const litehtml::position whole(0, 0, view.width, height);
     document->draw(0, 0, 0, &whole);

@@ -50,7 +50,7 @@ int main(int argc, char** argv) try {
     limit(RLIMIT_CPU, 2);
     limit(RLIMIT_DATA, 256 << 20);
 #endif
-    const auto side = [&](int index) { return std::clamp(std::stoi(argv[index]), 1, 2400); };
+    const auto side = [&](int index) { return std::clamp(std::stoi(argv[index]), 1, vumo::PageImage::LONGEST_SIDE); };
     auto source = vumo::PageSource::parse((std::ostringstream() << std::cin.rdbuf()).str());
     if (!source)
         _exit(1);
