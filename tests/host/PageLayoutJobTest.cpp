@@ -101,7 +101,7 @@ std::vector<std::pair<std::string, std::string>> hugeClaims() {
             {"a JPEG that claims too much", jpeg}};
 }
 
-/// The layout process that this test has started, once it stands where it can gain no privileges; or 0.
+/// The layout process that this test has started, once it can gain no privileges, the last of its setting up; or 0.
 pid_t layoutProcess() {
     for (int attempt = 0; attempt < 3000; ++attempt) {
         for (const auto& entry : std::filesystem::directory_iterator("/proc")) {

@@ -37,7 +37,7 @@ rlim_t dataNow() {
 } // namespace
 
 int main(int argc, char** argv) try {
-    if (argc != 4 || prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
+    if (argc != 4)
         return 2;
     limit(RLIMIT_CORE, 0);
     limit(RLIMIT_FSIZE, 64 << 20);
@@ -50,6 +50,9 @@ int main(int argc, char** argv) try {
     limit(RLIMIT_CPU, 2);
     limit(RLIMIT_DATA, 256 << 20);
 #endif
+    // The last of its setting up, so that one who sees it has all of it.
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
+        return 2;
     const auto side = [&](int index) { return std::clamp(std::stoi(argv[index]), 1, vumo::PageImage::LONGEST_SIDE); };
     auto source = vumo::PageSource::parse((std::ostringstream() << std::cin.rdbuf()).str());
     if (!source)
