@@ -303,6 +303,17 @@ TEST_F(PageLayoutJobTest, APictureThatWouldOutgrowTheMemoryCapIsNotDrawn) {
     }
 }
 
+TEST_F(PageLayoutJobTest, ALayoutThatNeverAnswersIsEndedWhenThePagesTimeIsUp) {
+    // It waits without spending the processor time that its limit counts.
+    const auto sleeper = std::filesystem::temp_directory_path() / ("sleepinglayout" + std::to_string(getpid()));
+    std::ofstream(sleeper) << "#!/bin/sh\nexec /bin/sleep 25\n";
+    std::filesystem::permissions(sleeper, std::filesystem::perms::owner_all);
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_FALSE(layOut("<title>t</title>", sleeper));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(12));
+    std::filesystem::remove(sleeper);
+}
+
 TEST_F(PageLayoutJobTest, TheLayoutHoldsNothingOfTheGamesAndCanGainNoPrivileges) {
     // As a careless library would leave them: open across exec, and a setting in the environment.
     int pipe[2];

@@ -60,7 +60,7 @@ public:
     /// Readable once the process has ended, or below 0 if it did not start.
     int exit() const { return ended; }
     bool hasEnded() const;
-    /// Once it has ended: the page, or nothing if it failed.
+    /// The page, or nothing if it failed or has not ended.
     std::optional<PageImage> page();
 
 private:
@@ -115,7 +115,8 @@ bool Layout::hasEnded() const {
 
 std::optional<PageImage> Layout::page() {
     int status = 0;
-    if (child == 0 || ended < 0 || waitpid(std::exchange(child, 0), &status, 0) <= 0 || status != 0)
+    // One that is still running when its time is up is left to the destructor, which ends it.
+    if (child == 0 || ended < 0 || !hasEnded() || waitpid(std::exchange(child, 0), &status, 0) <= 0 || status != 0)
         return std::nullopt;
     return readPage(output);
 }
