@@ -129,6 +129,21 @@ struct PageLoader::Load {
     Load(std::string address, int viewWidth, int viewHeight, std::filesystem::path layout)
         : width(viewWidth), height(viewHeight), program(std::move(layout)), url(std::move(address)) {}
 
+    /// Lays the page out as it stands, with the pictures that have come, until `next` finds the layout over.
+    void layOut(Step next) {
+        layout.emplace(program, width, height, url, source);
+        step = next;
+    }
+    /// The layout's page once it has ended, or nothing if it failed or was still running at the deadline, when it is
+    /// ended; nothing either while it may still answer.
+    std::optional<std::optional<PageImage>> layoutsPage(Clock::time_point now) {
+        if (!layout->hasEnded() && now < deadline)
+            return std::nullopt;
+        std::optional<PageImage> laid = layout->page();
+        layout.reset();
+        return laid;
+    }
+
     const int width, height;
     const std::filesystem::path program;
     std::atomic<bool> givenUp = false;
@@ -238,36 +253,36 @@ bool PageLoader::advance(Load& load) {
         load.source.html = std::move(load.page->body);
         load.end = now + PATIENCE;
         load.deadline = load.end;
-        load.layout.emplace(load.program, load.width, load.height, load.url, load.source);
-        load.step = Load::Step::FirstLayout;
+        load.layOut(Load::Step::FirstLayout);
         return true;
-    case Load::Step::FirstLayout:
-        if (!load.layout->hasEnded() && now < load.deadline)
+    case Load::Step::FirstLayout: {
+        auto laid = load.layoutsPage(now);
+        if (!laid)
             return false;
-        load.laidOut = load.layout->page();
-        load.layout.reset();
+        load.laidOut = std::move(*laid);
         load.deadline = std::min(now + PICTURE_PATIENCE, load.end - LAYOUT_RESERVE);
         if (!load.laidOut || !fetchPictures(load))
             break;
         load.step = Load::Step::Pictures;
         return true;
+    }
     case Load::Step::Pictures:
         if (load.fetching > 0 && now < load.deadline)
             return false;
         // Every picture has come, failed to, or is too late: the page once more, with those that came.
         load.fetches.clear();
         load.deadline = load.end;
-        load.layout.emplace(load.program, load.width, load.height, load.url, load.source);
-        load.step = Load::Step::SecondLayout;
+        load.layOut(Load::Step::SecondLayout);
         return true;
-    case Load::Step::SecondLayout:
-        if (!load.layout->hasEnded() && now < load.deadline)
+    case Load::Step::SecondLayout: {
+        auto laid = load.layoutsPage(now);
+        if (!laid)
             return false;
         // Should it fail, the page stands as it was laid out without them.
-        if (auto withPictures = load.layout->page())
-            load.laidOut = std::move(withPictures);
-        load.layout.reset();
+        if (*laid)
+            load.laidOut = std::move(*laid);
         break;
+    }
     }
     load.deadline = Clock::time_point::max();
     load.over.store(true, std::memory_order_release);
